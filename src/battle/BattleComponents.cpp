@@ -1,0 +1,5 @@
+#include "battle/BattleComponents.h"
+
+#include "engine/resources/Templates.h"
+
+void RegisterBattleComponents() {}

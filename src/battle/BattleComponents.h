@@ -1,0 +1,4 @@
+// Makes the components of battle/ known to templates.
+#pragma once
+
+void RegisterBattleComponents();

@@ -1,0 +1,5 @@
+#include "core/CoreComponents.h"
+
+#include "engine/resources/Templates.h"
+
+void RegisterCoreComponents() {}

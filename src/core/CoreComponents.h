@@ -1,0 +1,4 @@
+// Makes the components of core/ known to templates.
+#pragma once
+
+void RegisterCoreComponents();

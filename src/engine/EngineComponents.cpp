@@ -1,0 +1,5 @@
+#include "engine/EngineComponents.h"
+
+#include "engine/resources/Templates.h"
+
+void RegisterEngineComponents() {}

@@ -1,0 +1,5 @@
+#include "foundation/FoundationComponents.h"
+
+#include "engine/resources/Templates.h"
+
+void RegisterFoundationComponents() {}

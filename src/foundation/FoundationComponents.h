@@ -1,0 +1,4 @@
+// Makes the components of foundation/ known to templates.
+#pragma once
+
+void RegisterFoundationComponents();

@@ -1,0 +1,5 @@
+#include "progression/ProgressionComponents.h"
+
+#include "engine/resources/Templates.h"
+
+void RegisterProgressionComponents() {}

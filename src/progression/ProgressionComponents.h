@@ -1,0 +1,4 @@
+// Makes the components of progression/ known to templates.
+#pragma once
+
+void RegisterProgressionComponents();

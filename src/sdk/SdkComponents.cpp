@@ -1,0 +1,5 @@
+#include "sdk/SdkComponents.h"
+
+#include "engine/resources/Templates.h"
+
+void RegisterSdkComponents() {}

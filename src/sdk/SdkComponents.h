@@ -1,0 +1,4 @@
+// Makes the components of sdk/ known to templates.
+#pragma once
+
+void RegisterSdkComponents();

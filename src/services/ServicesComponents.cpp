@@ -1,0 +1,5 @@
+#include "services/ServicesComponents.h"
+
+#include "engine/resources/Templates.h"
+
+void RegisterServicesComponents() {}

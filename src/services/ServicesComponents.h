@@ -1,0 +1,4 @@
+// Makes the components of services/ known to templates.
+#pragma once
+
+void RegisterServicesComponents();

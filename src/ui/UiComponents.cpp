@@ -1,0 +1,5 @@
+#include "ui/UiComponents.h"
+
+#include "engine/resources/Templates.h"
+
+void RegisterUiComponents() {}

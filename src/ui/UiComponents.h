@@ -1,0 +1,4 @@
+// Makes the components of ui/ known to templates.
+#pragma once
+
+void RegisterUiComponents();
