@@ -1,0 +1,26 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+// Where `t` (0 to 1) falls among `count` evenly spaced values.
+struct GradientStep {
+    GradientStep(std::size_t count, float t) {
+        const float place = (t > 0 ? std::min(t, 1.0f) : 0) * static_cast<float>(count - 1);
+        from = static_cast<std::size_t>(place);
+        to = std::min(from + 1, count - 1);
+        blend = place - static_cast<float>(from);
+    }
+
+    std::size_t from;
+    std::size_t to;
+    float blend;
+};
+
+template <class T>
+T SampleGradient(const std::vector<T>& values, float t) {
+    const auto [from, to, blend] = GradientStep(values.size(), t);
+    return glm::mix(values[from], values[to], blend);
+}

@@ -1,0 +1,45 @@
+#include "engine/render/draw/SunShadow.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace {
+
+// Shadows reach this many times as far as the ground in the middle of the view.
+constexpr float Reach = 1.7f;
+constexpr float DepthRange = 150;
+
+// How far along a ray from `height` the ground lies; a level ray counts as sloping slightly down.
+float GroundDistance(float height, Vec3 direction) {
+    return std::max(height, 1.0f) / std::max(-direction.y, 0.1f);
+}
+
+// Growing in steps, and moving by whole texels, keeps the edges of shadows still while the camera moves.
+float RoundUpExtent(float extent) {
+    return std::exp2(std::ceil(std::log2(extent) * 4) / 4);
+}
+
+}  // namespace
+
+SunShadow::SunShadow(const View& view, Vec3 sunDirection) : toSun(glm::normalize(sunDirection)) {
+    const Mat4 worldToSun = glm::lookAtLH(Vec3(0), -toSun, Vec3(0, 0, -1));
+    const float reach = GroundDistance(view.position.y, view.Forward()) * Reach;
+    Vec3 low(std::numeric_limits<float>::max()), high(-low);
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec3 ray = view.ViewportToWorld({corner, 1}) - view.position;
+        const float depth = std::min(GroundDistance(view.position.y, ray), reach);
+        // What stands on the ground is met somewhat before it.
+        for (const float share : {0.85f, 1.0f}) {
+            const Vec3 point = worldToSun * Vec4(view.position + ray * depth * share, 1);
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+    }
+    const Vec2 half = Vec2(RoundUpExtent(high.x - low.x), RoundUpExtent(high.y - low.y)) / 2.0f;
+    const Vec2 texel = half * 2.0f / Vec2(MapSize);
+    const Vec2 center = glm::round(Vec2(low + high) / 2.0f / texel) * texel;
+    const float depth = (low.z + high.z) / 2;
+    texelSize = std::max(texel.x, texel.y);
+    worldToClip = glm::orthoLH_NO(center.x - half.x, center.x + half.x, center.y - half.y, center.y + half.y,
+                                  depth - DepthRange, depth + DepthRange) *
+                  worldToSun;
+}

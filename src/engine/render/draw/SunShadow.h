@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/render/draw/View.h"
+
+// The sun's own view of the ground that a camera sees, which the shadow map is drawn from.
+struct SunShadow {
+    // Taller than wide, like the stretch of ground in a portrait view.
+    static constexpr glm::ivec2 MapSize{1024, 1536};
+
+    SunShadow(const View& view, Vec3 sunDirection);
+
+    Vec3 toSun;
+    Mat4 worldToClip;
+    float texelSize;  // in world units
+};

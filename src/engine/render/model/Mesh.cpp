@@ -1,0 +1,99 @@
+#include "engine/render/model/Mesh.h"
+
+#include <algorithm>
+
+#include "engine/render/Gradient.h"
+#include "engine/render/Noise.h"
+#include "engine/render/model/Solid.h"
+
+namespace {
+
+constexpr float Tolerance = 1e-4f;
+constexpr float TopSlope = 0.7f;
+
+// Rings that shrink to a point and bevels of no width leave a polygon with doubled points.
+std::vector<int> DistinctPoints(const Solid& solid, const std::vector<int>& points) {
+    std::vector<int> distinct;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec3 next = solid.points[points[(i + 1) % points.size()]].position;
+        if (glm::distance(solid.points[points[i]].position, next) > Tolerance) distinct.push_back(points[i]);
+    }
+    return distinct;
+}
+
+// The normal, as long as twice the area.
+Vec3 AreaNormal(const Solid& solid, const std::vector<int>& points) {
+    const Vec3 first = solid.points[points[0]].position;
+    Vec3 sum(0);
+    for (std::size_t i = 2; i < points.size(); ++i) {
+        sum += glm::cross(solid.points[points[i - 1]].position - first, solid.points[points[i]].position - first);
+    }
+    return sum;
+}
+
+bool IsFlat(const Solid& solid, const std::vector<int>& points) {
+    const Vec3 normal = glm::normalize(AreaNormal(solid, points));
+    return points.size() == 3 || std::ranges::all_of(points, [&](int point) {
+               const Vec3 offset = solid.points[point].position - solid.points[points[0]].position;
+               return std::abs(glm::dot(offset, normal)) < 10 * Tolerance;
+           });
+}
+
+Paint PaintAt(const Coat& coat, float along, int band, Vec3 normal) {
+    if (coat.top && normal.y > TopSlope) return *coat.top;
+    if (coat.striped) return coat.paints[band % coat.paints.size()];
+    const auto [from, to, blend] = GradientStep(coat.paints.size(), along);
+    const Paint &a = coat.paints[from], &b = coat.paints[to];
+    return {glm::mix(a.color, b.color, blend), glm::mix(a.glow, b.glow, blend)};
+}
+
+}  // namespace
+
+void Mesh::Add(const Solid& solid, const Mat4& placement, const Coat& coat) {
+    Solid placed{solid.points, {}};
+    Vec3 low(std::numeric_limits<float>::max()), high(-low);
+    for (Solid::Point& point : placed.points) {
+        point.position = placement * Vec4(point.position, 1);
+        low = glm::min(low, point.position);
+        high = glm::max(high, point.position);
+    }
+    _min = _shapes.empty() ? low : glm::min(_min, low);
+    _max = _shapes.empty() ? high : glm::max(_max, high);
+
+    const bool mirrored = glm::determinant(placement) < 0;
+    const auto firstFace = static_cast<std::uint32_t>(_faces.size());
+    for (const Solid::Polygon& polygon : solid.polygons) {
+        std::vector<int> points = DistinctPoints(placed, polygon.points);
+        if (points.size() < 3) continue;
+        if (mirrored) std::reverse(points.begin() + 1, points.end());
+        if (IsFlat(placed, points)) {
+            AddFace(placed, points, polygon.band, coat);
+            continue;
+        }
+        for (std::size_t i = 2; i < points.size(); ++i) {
+            AddFace(placed, {points[0], points[i - 1], points[i]}, polygon.band, coat);
+        }
+    }
+    const auto faceCount = static_cast<std::uint32_t>(_faces.size()) - firstFace;
+    _shapes.push_back({(low + high) / 2.0f, glm::distance(low, high) / 2, firstFace, faceCount, coat.castsShadow});
+}
+
+void Mesh::AddFace(const Solid& placed, const std::vector<int>& points, int band, const Coat& coat) {
+    const Vec3 areaNormal = AreaNormal(placed, points);
+    if (glm::length(areaNormal) < Tolerance * Tolerance) return;
+    const Vec3 normal = glm::normalize(areaNormal);
+    const Vec3 first = placed.points[points[0]].position;
+    const Vec3 middle = first + placed.points[points[1]].position + placed.points[points[2]].position;
+    const float brightness = 1 + Noise(Noise::Mix(0, middle)).Signed() * coat.variation;
+
+    const auto count = static_cast<std::uint32_t>(points.size());
+    Face face{normal, glm::dot(normal, first), static_cast<std::uint32_t>(_corners.size()), count, 0, false};
+    for (const int index : points) {
+        const Solid::Point& point = placed.points[index];
+        const Paint paint = PaintAt(coat, point.along, band, normal);
+        _corners.push_back({point.position, paint.color * Vec4(Vec3(brightness), 1)});
+        face.glow += paint.glow / static_cast<float>(count);
+        face.translucent |= paint.color.a < 0.999f;
+    }
+    _faces.push_back(face);
+}

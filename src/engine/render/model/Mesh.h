@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+struct Solid;
+
+// A colour with opacity, and how much it shines by itself.
+struct Paint {
+    Vec4 color{1};
+    float glow = 0;
+};
+
+// How the faces of a shape are coloured.
+struct Coat {
+    std::vector<Paint> paints{Paint{}};  // a gradient along the shape, or its stripes
+    bool striped = false;
+    std::optional<Paint> top;  // for the faces that look up
+    float variation = 0;       // of brightness, from face to face
+    bool castsShadow = true;
+};
+
+// Flat, coloured faces that move as one, grouped by shape so that whole shapes can be left out of a frame.
+class Mesh {
+public:
+    struct Corner {
+        Vec3 position;
+        Vec4 color;
+    };
+    struct Face {
+        Vec3 normal;
+        float planeOffset;  // dot(normal, any corner)
+        std::uint32_t firstCorner;
+        std::uint32_t cornerCount;
+        float glow;
+        bool translucent;
+    };
+    struct Shape {
+        Vec3 center;
+        float radius;
+        std::uint32_t firstFace;
+        std::uint32_t faceCount;
+        bool castsShadow;
+    };
+
+    void Add(const Solid& solid, const Mat4& placement, const Coat& coat);
+
+    const std::vector<Corner>& Corners() const { return _corners; }
+    const std::vector<Face>& Faces() const { return _faces; }
+    const std::vector<Shape>& Shapes() const { return _shapes; }
+    bool IsEmpty() const { return _faces.empty(); }
+    int TriangleCount() const { return static_cast<int>(_corners.size() - 2 * _faces.size()); }
+    Vec3 Min() const { return _min; }
+    Vec3 Max() const { return _max; }
+
+private:
+    void AddFace(const Solid& placed, const std::vector<int>& points, int band, const Coat& coat);
+
+    std::vector<Corner> _corners;
+    std::vector<Face> _faces;
+    std::vector<Shape> _shapes;
+    Vec3 _min{0};
+    Vec3 _max{0};
+};
