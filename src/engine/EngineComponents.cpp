@@ -1,5 +1,8 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/render/RenderComponents.h"
 #include "engine/resources/Templates.h"
 
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() {
+    RegisterRenderComponents();
+}

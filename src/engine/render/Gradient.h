@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Math.h"
+
+inline Vec4 ToVec4(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
 
 // Where `t` (0 to 1) falls among `count` evenly spaced values.
 struct GradientStep {

@@ -7,7 +7,7 @@
 namespace {
 
 // Shapes of a smaller radius would hardly mark the shadow map.
-constexpr float SmallestCasterInTexels = 3;
+constexpr float SMALLEST_CASTER_IN_TEXELS = 3;
 
 std::uint32_t PackColor(Vec4 color) {
     const glm::uvec4 bytes = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
@@ -76,7 +76,7 @@ void DrawList::AddCasters(const Mesh& mesh, const Mat4& toWorld, const Mat4& toL
     const Vec3 toSun = glm::mat3(toLocal) * _shadow.toSun;
     for (const Mesh::Shape& shape : mesh.Shapes()) {
         const float radius = shape.radius * scale;
-        if (!shape.castsShadow || radius < _shadow.texelSize * SmallestCasterInTexels) continue;
+        if (!shape.castsShadow || radius < _shadow.texelSize * SMALLEST_CASTER_IN_TEXELS) continue;
         if (!_shadowed.Touches(Place(toWorld, shape.center), radius)) continue;
         for (const Mesh::Face& face : FacesOf(mesh, shape)) {
             if (face.translucent || glm::dot(face.normal, toSun) >= 0) continue;

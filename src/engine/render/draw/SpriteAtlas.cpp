@@ -19,12 +19,12 @@ float CloudDistance(Vec2 place) {
 }
 
 float StarDistance(Vec2 place) {
-    constexpr float Sector = glm::two_pi<float>() / 8;
-    const float turn = std::atan2(place.y, place.x) / Sector + 8;
+    constexpr float SECTOR = glm::two_pi<float>() / 8;
+    const float turn = std::atan2(place.y, place.x) / SECTOR + 8;
     const float nearestSpike = std::round(turn);
-    const float angle = std::abs(turn - nearestSpike) * Sector;
+    const float angle = std::abs(turn - nearestSpike) * SECTOR;
     const Vec2 tip(std::fmod(nearestSpike, 2.0f) < 1 ? 0.95f : 0.74f, 0);
-    const Vec2 edge = glm::normalize(Vec2(std::cos(Sector / 2), std::sin(Sector / 2)) * 0.4f - tip);
+    const Vec2 edge = glm::normalize(Vec2(std::cos(SECTOR / 2), std::sin(SECTOR / 2)) * 0.4f - tip);
     return glm::dot(Vec2(std::cos(angle), std::sin(angle)) * glm::length(place) - tip, Vec2(edge.y, -edge.x));
 }
 
@@ -54,10 +54,10 @@ float Shading(ParticleSprite sprite, Vec2 place) {
 
 std::vector<std::uint8_t> SpriteAtlas::Paint() {
     std::vector<std::uint8_t> texels;
-    for (int y = 0; y < CellSize; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            const auto sprite = static_cast<ParticleSprite>(x / CellSize);
-            const Vec2 place = (Vec2(x % CellSize, y) + 0.5f) * (2.0f / CellSize) - 1.0f;
+    for (int y = 0; y < CELL_SIZE; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            const auto sprite = static_cast<ParticleSprite>(x / CELL_SIZE);
+            const Vec2 place = (Vec2(x % CELL_SIZE, y) + 0.5f) * (2.0f / CELL_SIZE) - 1.0f;
             const std::uint8_t shading = glm::packUnorm1x8(Shading(sprite, place));
             texels.insert(texels.end(), {shading, shading, shading, glm::packUnorm1x8(Coverage(sprite, place))});
         }
@@ -67,5 +67,5 @@ std::vector<std::uint8_t> SpriteAtlas::Paint() {
 
 Vec2 SpriteAtlas::Coordinates(ParticleSprite sprite, Vec2 place) {
     const Vec2 inCell = place * 0.496f + 0.5f;
-    return {(static_cast<float>(sprite) + inCell.x) * CellSize / Width, inCell.y};
+    return {(static_cast<float>(sprite) + inCell.x) * CELL_SIZE / WIDTH, inCell.y};
 }

@@ -5,8 +5,8 @@
 namespace {
 
 // Shadows reach this many times as far as the ground in the middle of the view.
-constexpr float Reach = 1.7f;
-constexpr float DepthRange = 150;
+constexpr float REACH = 1.7f;
+constexpr float DEPTH_RANGE = 150;
 
 // How far along a ray from `height` the ground lies; a level ray counts as sloping slightly down.
 float GroundDistance(float height, Vec3 direction) {
@@ -22,7 +22,7 @@ float RoundUpExtent(float extent) {
 
 SunShadow::SunShadow(const View& view, Vec3 sunDirection) : toSun(glm::normalize(sunDirection)) {
     const Mat4 worldToSun = glm::lookAtLH(Vec3(0), -toSun, Vec3(0, 0, -1));
-    const float reach = GroundDistance(view.position.y, view.Forward()) * Reach;
+    const float reach = GroundDistance(view.position.y, view.Forward()) * REACH;
     Vec3 low(std::numeric_limits<float>::max()), high(-low);
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec3 ray = view.ViewportToWorld({corner, 1}) - view.position;
@@ -35,11 +35,11 @@ SunShadow::SunShadow(const View& view, Vec3 sunDirection) : toSun(glm::normalize
         }
     }
     const Vec2 half = Vec2(RoundUpExtent(high.x - low.x), RoundUpExtent(high.y - low.y)) / 2.0f;
-    const Vec2 texel = half * 2.0f / Vec2(MapSize);
+    const Vec2 texel = half * 2.0f / Vec2(MAP_SIZE);
     const Vec2 center = glm::round(Vec2(low + high) / 2.0f / texel) * texel;
     const float depth = (low.z + high.z) / 2;
     texelSize = std::max(texel.x, texel.y);
     worldToClip = glm::orthoLH_NO(center.x - half.x, center.x + half.x, center.y - half.y, center.y + half.y,
-                                  depth - DepthRange, depth + DepthRange) *
+                                  depth - DEPTH_RANGE, depth + DEPTH_RANGE) *
                   worldToSun;
 }

@@ -5,7 +5,7 @@
 // The sun's own view of the ground that a camera sees, which the shadow map is drawn from.
 struct SunShadow {
     // Taller than wide, like the stretch of ground in a portrait view.
-    static constexpr glm::ivec2 MapSize{1024, 1536};
+    static constexpr glm::ivec2 MAP_SIZE{1024, 1536};
 
     SunShadow(const View& view, Vec3 sunDirection);
 

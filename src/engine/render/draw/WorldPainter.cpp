@@ -3,20 +3,21 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/Atmosphere.h"
+#include "engine/render/Gradient.h"
 #include "engine/render/draw/DrawList.h"
 
 namespace {
 
-constexpr std::string_view CasterVertexShader = R"(
+constexpr std::string_view CASTER_VERTEX_SHADER = R"(
 layout(location = 0) in vec3 position;
 uniform mat4 worldToClip;
 void main() { gl_Position = worldToClip * vec4(position, 1); }
 )";
 
-constexpr std::string_view CasterFragmentShader = "void main() {}";
+constexpr std::string_view CASTER_FRAGMENT_SHADER = "void main() {}";
 
 // Faces are flat, so all lighting is done for each vertex; a pixel only picks between sun and shade, and adds fog.
-constexpr std::string_view SurfaceVertexShader = R"(
+constexpr std::string_view SURFACE_VERTEX_SHADER = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 color;
 layout(location = 2) in vec4 normalAndGlow;
@@ -41,7 +42,7 @@ void main() {
 }
 )";
 
-constexpr std::string_view SurfaceFragmentShader = R"(
+constexpr std::string_view SURFACE_FRAGMENT_SHADER = R"(
 uniform highp sampler2DShadow shadowMap;
 uniform vec3 fogColor;
 in vec4 shaded;
@@ -54,7 +55,7 @@ void main() {
 }
 )";
 
-constexpr std::string_view SpriteVertexShader = R"(
+constexpr std::string_view SPRITE_VERTEX_SHADER = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 coordinates;
 layout(location = 2) in vec4 color;
@@ -68,7 +69,7 @@ void main() {
 }
 )";
 
-constexpr std::string_view SpriteFragmentShader = R"(
+constexpr std::string_view SPRITE_FRAGMENT_SHADER = R"(
 uniform sampler2D atlas;
 in vec2 place;
 in vec4 tint;
@@ -92,9 +93,9 @@ void Submit(VertexBuffer& buffer, const DrawList::Batch<Vertex>& batch) {
 }  // namespace
 
 WorldPainter::WorldPainter()
-    : _casterShader(CasterVertexShader, CasterFragmentShader),
-      _surfaceShader(SurfaceVertexShader, SurfaceFragmentShader),
-      _spriteShader(SpriteVertexShader, SpriteFragmentShader),
+    : _casterShader(CASTER_VERTEX_SHADER, CASTER_FRAGMENT_SHADER),
+      _surfaceShader(SURFACE_VERTEX_SHADER, SURFACE_FRAGMENT_SHADER),
+      _spriteShader(SPRITE_VERTEX_SHADER, SPRITE_FRAGMENT_SHADER),
       _casters(sizeof(Vec3), {{Float, 3, 0}}),
       _surfaces(sizeof(Surface), {{Float, 3, offsetof(Surface, position)},
                                   {Byte, 4, offsetof(Surface, color)},
@@ -102,8 +103,8 @@ WorldPainter::WorldPainter()
       _sprites(sizeof(Billboard), {{Float, 3, offsetof(Billboard, position)},
                                    {Float, 2, offsetof(Billboard, coordinates)},
                                    {Byte, 4, offsetof(Billboard, color)}}),
-      _shadowMap(SunShadow::MapSize, RenderTarget::Kind::Depth),
-      _atlas(SpriteAtlas::Width, SpriteAtlas::CellSize, Texture::Format::Rgba, SpriteAtlas::Paint().data()) {}
+      _shadowMap(SunShadow::MAP_SIZE, RenderTarget::Kind::Depth),
+      _atlas(SpriteAtlas::WIDTH, SpriteAtlas::CELL_SIZE, Texture::Format::Rgba, SpriteAtlas::Paint().data()) {}
 
 void WorldPainter::Draw(const DrawList& list, const Atmosphere& atmosphere, Vec4 background,
                         const RenderTarget& target) {
@@ -130,7 +131,7 @@ void WorldPainter::DrawShadowMap(const DrawList& list) {
     glClear(GL_DEPTH_BUFFER_BIT);
     // The border stays clear: everything beyond the map reads it, and is lit.
     glEnable(GL_SCISSOR_TEST);
-    glScissor(1, 1, SunShadow::MapSize.x - 2, SunShadow::MapSize.y - 2);
+    glScissor(1, 1, SunShadow::MAP_SIZE.x - 2, SunShadow::MAP_SIZE.y - 2);
     _casterShader.Use();
     _casterShader.Set("worldToClip", list.Shadow().worldToClip);
     Submit(_casters, list.Casters());
@@ -145,10 +146,10 @@ void WorldPainter::DrawSurfaces(const DrawList& list, const Atmosphere& atmosphe
     shader.Set("shadowBias", list.Shadow().texelSize * 0.5f);
     shader.Set("toSun", list.Shadow().toSun);
     shader.Set("toEye", -list.GetView().Forward());
-    shader.Set("sunColor", Vec3(atmosphere.sunColor));
-    shader.Set("skyColor", Vec3(atmosphere.skyColor));
-    shader.Set("bounceColor", Vec3(atmosphere.bounceColor));
-    shader.Set("fogColor", Vec3(atmosphere.fogColor));
+    shader.Set("sunColor", Vec3(ToVec4(atmosphere.sunColor)));
+    shader.Set("skyColor", Vec3(ToVec4(atmosphere.skyColor)));
+    shader.Set("bounceColor", Vec3(ToVec4(atmosphere.bounceColor)));
+    shader.Set("fogColor", Vec3(ToVec4(atmosphere.fogColor)));
     shader.Set("fogRange", Vec2(atmosphere.fogStart, std::max(atmosphere.fogEnd, atmosphere.fogStart + 0.01f)));
     _shadowMap.GetTexture().Bind();
     Submit(_surfaces, list.Opaque());

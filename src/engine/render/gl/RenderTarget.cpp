@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int Samples = 4;
+constexpr int SAMPLES = 4;
 
 GLuint BindNewFramebuffer() {
     GLuint framebuffer = 0;
@@ -17,7 +17,7 @@ GLuint BindNewFramebuffer() {
 
 void AttachSmoothBuffer(GLuint buffer, GLenum attachment, GLenum format, glm::ivec2 size) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 

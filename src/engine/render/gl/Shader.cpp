@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int LogSize = 2048;
+constexpr int LOG_SIZE = 2048;
 
 void Attach(GLuint program, GLenum stage, std::string_view source) {
     const std::string text = "#version 300 es\nprecision highp float;\n" + std::string(source);
@@ -17,8 +17,8 @@ void Attach(GLuint program, GLenum stage, std::string_view source) {
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    char log[LogSize] = "";
-    glGetShaderInfoLog(shader, LogSize, nullptr, log);
+    char log[LOG_SIZE] = "";
+    glGetShaderInfoLog(shader, LOG_SIZE, nullptr, log);
     glAttachShader(program, shader);
     glDeleteShader(shader);
     if (!compiled) throw std::runtime_error(std::string("A shader does not compile: ") + log);
@@ -33,8 +33,8 @@ Shader::Shader(std::string_view vertexSource, std::string_view fragmentSource) :
     GLint linked = GL_FALSE;
     glGetProgramiv(_program, GL_LINK_STATUS, &linked);
     if (linked) return;
-    char log[LogSize] = "";
-    glGetProgramInfoLog(_program, LogSize, nullptr, log);
+    char log[LOG_SIZE] = "";
+    glGetProgramInfoLog(_program, LOG_SIZE, nullptr, log);
     throw std::runtime_error(std::string("A shader does not link: ") + log);
 }
 

@@ -8,15 +8,15 @@
 
 namespace {
 
-constexpr float Tolerance = 1e-4f;
-constexpr float TopSlope = 0.7f;
+constexpr float TOLERANCE = 1e-4f;
+constexpr float TOP_SLOPE = 0.7f;
 
 // Rings that shrink to a point and bevels of no width leave a polygon with doubled points.
 std::vector<int> DistinctPoints(const Solid& solid, const std::vector<int>& points) {
     std::vector<int> distinct;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3 next = solid.points[points[(i + 1) % points.size()]].position;
-        if (glm::distance(solid.points[points[i]].position, next) > Tolerance) distinct.push_back(points[i]);
+        if (glm::distance(solid.points[points[i]].position, next) > TOLERANCE) distinct.push_back(points[i]);
     }
     return distinct;
 }
@@ -35,12 +35,12 @@ bool IsFlat(const Solid& solid, const std::vector<int>& points) {
     const Vec3 normal = glm::normalize(AreaNormal(solid, points));
     return points.size() == 3 || std::ranges::all_of(points, [&](int point) {
                const Vec3 offset = solid.points[point].position - solid.points[points[0]].position;
-               return std::abs(glm::dot(offset, normal)) < 10 * Tolerance;
+               return std::abs(glm::dot(offset, normal)) < 10 * TOLERANCE;
            });
 }
 
 Paint PaintAt(const Coat& coat, float along, int band, Vec3 normal) {
-    if (coat.top && normal.y > TopSlope) return *coat.top;
+    if (coat.top && normal.y > TOP_SLOPE) return *coat.top;
     if (coat.striped) return coat.paints[band % coat.paints.size()];
     const auto [from, to, blend] = GradientStep(coat.paints.size(), along);
     const Paint &a = coat.paints[from], &b = coat.paints[to];
@@ -80,7 +80,7 @@ void Mesh::Add(const Solid& solid, const Mat4& placement, const Coat& coat) {
 
 void Mesh::AddFace(const Solid& placed, const std::vector<int>& points, int band, const Coat& coat) {
     const Vec3 areaNormal = AreaNormal(placed, points);
-    if (glm::length(areaNormal) < Tolerance * Tolerance) return;
+    if (glm::length(areaNormal) < TOLERANCE * TOLERANCE) return;
     const Vec3 normal = glm::normalize(areaNormal);
     const Vec3 first = placed.points[points[0]].position;
     const Vec3 middle = first + placed.points[points[1]].position + placed.points[points[2]].position;

@@ -1,7 +1,6 @@
 #include "engine/render/model/Solid.h"
 
 #include <algorithm>
-#include <numbers>
 #include <numeric>
 
 #include "engine/math/Saturate.h"
@@ -9,11 +8,9 @@
 
 namespace {
 
-constexpr float HalfTurn = std::numbers::pi_v<float>;
-
 // A corner of a regular polygon that turns a flat side to the front.
 Vec2 Around(int corner, int sides) {
-    const float angle = 2 * HalfTurn * (static_cast<float>(corner) + 0.5f) / static_cast<float>(sides);
+    const float angle = 2 * PI * (static_cast<float>(corner) + 0.5f) / static_cast<float>(sides);
     return {std::sin(angle), std::cos(angle)};
 }
 
@@ -60,7 +57,7 @@ Solid Revolve(std::span<const Vec2> profile, int sides) {
 Solid Globe(Vec3 radii, int sides, int bands, float lowestLatitude) {
     std::vector<Vec2> profile;
     for (int ring = 0; ring <= bands; ++ring) {
-        const float latitude = glm::mix(lowestLatitude, HalfTurn / 2, Fraction(ring, bands + 1));
+        const float latitude = glm::mix(lowestLatitude, PI / 2, Fraction(ring, bands + 1));
         profile.emplace_back(std::max(std::cos(latitude), 0.0f), std::sin(latitude));
     }
     Solid solid = Solid::Lathe(profile, sides);
@@ -120,9 +117,9 @@ Solid Solid::Box(Vec3 size, float bevel) {
     const auto addRing = [&](float y, float inset) {
         const Vec2 inner = Vec2(half.x, half.z) - bevel;
         const Vec2 outer = Vec2(half.x, half.z) - inset;
-        for (const Vec2 corner : {Vec2(inner.x, outer.y), Vec2(outer.x, inner.y), Vec2(outer.x, -inner.y),
-                                  Vec2(inner.x, -outer.y), Vec2(-inner.x, -outer.y), Vec2(-outer.x, -inner.y),
-                                  Vec2(-outer.x, inner.y), Vec2(-inner.x, outer.y)}) {
+        for (const Vec2 corner :
+             {Vec2(inner.x, outer.y), Vec2(outer.x, inner.y), Vec2(outer.x, -inner.y), Vec2(inner.x, -outer.y),
+              Vec2(-inner.x, -outer.y), Vec2(-outer.x, -inner.y), Vec2(-outer.x, inner.y), Vec2(-inner.x, outer.y)}) {
             solid.points.push_back({{corner.x, y, corner.y}, size.y > 0 ? y / size.y + 0.5f : 0});
         }
     };
@@ -150,7 +147,7 @@ Solid Solid::Cylinder(float radius, float height, float bevel, int sides) {
 }
 
 Solid Solid::Sphere(Vec3 radii, int sides) {
-    return Globe(radii, sides, sides / 2 + (sides > 4 ? 1 : 0), -HalfTurn / 2);
+    return Globe(radii, sides, sides / 2 + (sides > 4 ? 1 : 0), -PI / 2);
 }
 
 Solid Solid::Dome(Vec3 radii, int sides) {
@@ -158,13 +155,13 @@ Solid Solid::Dome(Vec3 radii, int sides) {
 }
 
 Solid Solid::Gem(Vec3 radii, int detail) {
-    constexpr int Sectors = 5;
+    constexpr int SECTORS = 5;
     const auto belt = [](int step) {
-        const Vec2 rim = Around(step, 2 * Sectors) * 2.0f;
+        const Vec2 rim = Around(step, 2 * SECTORS) * 2.0f;
         return glm::normalize(Vec3(rim.x, step % 2 == 0 ? 1 : -1, rim.y));
     };
     Solid solid;
-    for (int step = 0; step < 2 * Sectors; step += 2) {
+    for (int step = 0; step < 2 * SECTORS; step += 2) {
         AddGemFacet(solid, {0, 1, 0}, belt(step), belt(step + 2), detail);
         AddGemFacet(solid, belt(step), belt(step + 1), belt(step + 2), detail);
         AddGemFacet(solid, belt(step + 1), belt(step + 3), belt(step + 2), detail);
@@ -210,7 +207,8 @@ Solid Solid::Limb(std::span<const Vec3> path, std::span<const float> radii, int 
         if (i + 1 < path.size()) heading += glm::normalize(path[i + 1] - path[i]);
         heading = glm::normalize(heading);
         // Carrying the last ring's frame along keeps the tube from twisting.
-        if (std::abs(glm::dot(front, heading)) > 0.95f) front = i == 0 ? Vec3(0, 1, 0) : glm::normalize(path[i - 1] - path[i]);
+        if (std::abs(glm::dot(front, heading)) > 0.95f)
+            front = i == 0 ? Vec3(0, 1, 0) : glm::normalize(path[i - 1] - path[i]);
         const Vec3 right = glm::normalize(glm::cross(heading, front));
         front = glm::cross(right, heading);
         for (int side = 0; side < sides; ++side) {

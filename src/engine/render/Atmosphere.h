@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Math.h"
+#include "engine/platform/RunScoped.h"
+
+// The fog and the light that the world is drawn in.
+struct Atmosphere {
+    // Also the sky, wherever the ground does not reach.
+    Color fogColor{1, 0.89f, 0.72f};
+    // Depths ahead of the camera.
+    float fogStart = 62;
+    float fogEnd = 120;
+
+    Vec3 toSun{0.58f, 0.76f, 0.3f};
+    Color sunColor{0.42f, 0.36f, 0.2f};
+    // What reaches a face in the shade: from above, and back from the ground.
+    Color skyColor{0.6f, 0.64f, 0.78f};
+    Color bounceColor{0.62f, 0.53f, 0.6f};
+
+    static Atmosphere& Current() { return RunScoped<Atmosphere>(); }
+};

@@ -1,0 +1,50 @@
+#include "engine/render/Camera.h"
+
+#include "engine/platform/Application.h"
+#include "engine/render/Live.h"
+
+namespace {
+constexpr float REFERENCE_ASPECT = 9.0f / 16;
+}
+
+Camera* Camera::Main() {
+    const std::vector<Camera*>& cameras = Live<Camera>::All();
+    return cameras.empty() ? nullptr : cameras.back();
+}
+
+View Camera::GetView() const {
+    const float aspect = Screen::Aspect();
+    const float halfHeight = std::tan(glm::radians(_fieldOfView) / 2) * std::max(1.0f, REFERENCE_ASPECT / aspect);
+    const float fieldOfView = glm::degrees(std::atan(halfHeight)) * 2;
+    return {Object()->Position(), Object()->Rotation(), fieldOfView, aspect, _nearClip, _farClip};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
+    return WorldToViewportPoint(point) * Vec3(Screen::Size(), 1);
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
+    return ViewportToWorldPoint(point / Vec3(Screen::Size(), 1));
+}
+
+Ray Camera::ViewportPointToRay(Vec2 point) const {
+    const View view = GetView();
+    return {view.ViewportToWorld({point, _nearClip}),
+            Normalized(view.ViewportToWorld({point, _farClip}) - view.position)};
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+    return ViewportPointToRay(point / Screen::Size());
+}
+
+void Camera::Describe(Fields& fields) {
+    fields("fieldOfView", _fieldOfView)("nearClip", _nearClip)("farClip", _farClip);
+}
+
+void Camera::OnEnable() {
+    Live<Camera>::Add(this);
+}
+
+void Camera::OnDisable() {
+    Live<Camera>::Remove(this);
+}

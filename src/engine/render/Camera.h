@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/draw/View.h"
+#include "engine/scene/Component.h"
+
+// A perspective camera that looks along its object's forward axis and fills the screen.
+// Screen points are pixels and viewport points 0 to 1, both from the bottom left; their z is the depth ahead.
+class Camera : public Component {
+public:
+    // The one that is drawn: the last to have been switched on. Null when there is none.
+    static Camera* Main();
+
+    // Vertical, in degrees, on a 9:16 screen. A narrower screen shows more height, so that the sides are never lost.
+    float FieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    float NearClip() const { return _nearClip; }
+    float FarClip() const { return _farClip; }
+
+    View GetView() const;
+
+    Vec3 WorldToViewportPoint(Vec3 point) const { return GetView().WorldToViewport(point); }
+    Vec3 ViewportToWorldPoint(Vec3 point) const { return GetView().ViewportToWorld(point); }
+    Vec3 WorldToScreenPoint(Vec3 point) const;
+    Vec3 ScreenToWorldPoint(Vec3 point) const;
+    // From the near plane, with a direction of unit length.
+    Ray ViewportPointToRay(Vec2 point) const;
+    Ray ScreenPointToRay(Vec2 point) const;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    float _fieldOfView = 40;
+    float _nearClip = 0.5f;
+    float _farClip = 700;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/platform/RunScoped.h"
+
+// The components of one class that are switched on, in the order in which they were.
+template <class T>
+class Live {
+public:
+    static const std::vector<T*>& All() { return RunScoped<Live>()._all; }
+    static void Add(T* component) { RunScoped<Live>()._all.push_back(component); }
+    static void Remove(T* component) { std::erase(RunScoped<Live>()._all, component); }
+
+private:
+    std::vector<T*> _all;
+};
