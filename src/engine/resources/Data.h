@@ -75,7 +75,7 @@ public:
     void Read(Color& value) const;
     template <NamedEnum E>
     void Read(E& value) const {
-        value = static_cast<E>(IndexIn(EnumNames(value)));
+        value = EnumAt<E>(IndexIn(EnumNames(value)));
     }
     template <class T>
     void Read(std::vector<T>& values) const {

@@ -13,6 +13,20 @@
     }                                                           \
     static_assert(std::is_enum_v<Enum>)
 
+// For an enum whose values start at `first`.
+#define ENUM_NAMES_FROM(Enum, first, ...)                \
+    template <>                                          \
+    inline constexpr int FIRST_ENUM_VALUE<Enum> = first; \
+    ENUM_NAMES(Enum, __VA_ARGS__)
+
+template <class E>
+inline constexpr int FIRST_ENUM_VALUE = 0;
+
+template <class E>
+E EnumAt(size_t index) {
+    return static_cast<E>(static_cast<int>(index) + FIRST_ENUM_VALUE<E>);
+}
+
 template <class E>
 concept NamedEnum = requires(E value) {
     EnumNames(value);
@@ -22,7 +36,7 @@ concept NamedEnum = requires(E value) {
 template <NamedEnum E>
 std::string_view EnumName(E value) {
     const auto names = EnumNames(value);
-    const auto index = static_cast<size_t>(value);
+    const auto index = static_cast<size_t>(value) - FIRST_ENUM_VALUE<E>;
     return index < names.size() ? names[index] : std::string_view();
 }
 
@@ -35,6 +49,6 @@ template <NamedEnum E>
 std::optional<E> ParseEnum(std::string_view name) {
     const auto names = EnumNames(E{});
     for (size_t i = 0; i < names.size(); ++i)
-        if (!name.empty() && names[i] == name) return static_cast<E>(i);
+        if (!name.empty() && names[i] == name) return EnumAt<E>(i);
     return {};
 }

@@ -1,0 +1,119 @@
+// The enums that records store. Their numbers are in saves and in the bundle: add at the end, never reorder.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/resources/EnumNames.h"
+
+enum class EnumItemType : int32_t {
+    CONSUMABLE,
+    Type2,
+    Type3,
+    MERGE_HOUSE,
+    BANK,
+    WHEEL_OF_FORTUNE,
+    LAB,
+    TANKS_MERGE,
+    MERGE
+};
+ENUM_NAMES(EnumItemType, "CONSUMABLE", "Type2", "Type3", "MERGE_HOUSE", "BANK", "WHEEL_OF_FORTUNE", "LAB",
+           "TANKS_MERGE", "MERGE");
+
+enum class EnumSlotType : int32_t { NONE, Slot2, Slot3 };
+ENUM_NAMES(EnumSlotType, "NONE", "Slot2", "Slot3");
+
+enum class EnumConsumable : int32_t {
+    COIN,
+    TICKET,
+    PANZER_SKILL_POINTS,
+    HELICOPTER_SKILL_POINTS,
+    CARDS,
+    SATELLITE_SKILL_POINTS,
+    RESEARCH_TOKEN,
+    CHIP
+};
+ENUM_NAMES(EnumConsumable, "COIN", "TICKET", "PANZER_SKILL_POINTS", "HELICOPTER_SKILL_POINTS", "CARDS",
+           "SATELLITE_SKILL_POINTS", "RESEARCH_TOKEN", "CHIP");
+
+enum class EnumOfferPrice : int32_t { FREE, ADS, CONSUMABLE, UNAVAILABLE };
+ENUM_NAMES(EnumOfferPrice, "FREE", "ADS", "CONSUMABLE", "UNAVAILABLE");
+
+enum class EnumLevelType : int32_t { TUTORIAL, COMMON, REWARD, BOSS, PVP };
+ENUM_NAMES(EnumLevelType, "TUTORIAL", "COMMON", "REWARD", "BOSS", "PVP");
+
+enum class EnumBuffType : int32_t { BUFF1, BUFF2, BUFF3 };
+ENUM_NAMES(EnumBuffType, "BUFF1", "BUFF2", "BUFF3");
+
+enum class EnumClickerType : int32_t { SIMPLE, PANZER, HELICOPTER, ROBOT, TAP, SATELLITE };
+ENUM_NAMES(EnumClickerType, "SIMPLE", "PANZER", "HELICOPTER", "ROBOT", "TAP", "SATELLITE");
+
+enum class EnumBoss : int32_t { UNKNOWN, POD, TURREL, SPHERE_GUN, OCTOPUS, CATEPILLAR, SCORPIONUS };
+ENUM_NAMES(EnumBoss, "UNKNOWN", "POD", "TURREL", "SPHERE_GUN", "OCTOPUS", "CATEPILLAR", "SCORPIONUS");
+
+enum class EnumChallengeBoss : int32_t { UNKNOWN, SCORPION, TITAN, FURRY_GIANT, IRON_TITAN };
+ENUM_NAMES(EnumChallengeBoss, "UNKNOWN", "SCORPION", "TITAN", "FURRY_GIANT", "IRON_TITAN");
+
+enum class EnumShopType : int32_t { NONE, SKIN, CONSUMABLE, ANIMATION };
+ENUM_NAMES(EnumShopType, "NONE", "SKIN", "CONSUMABLE", "ANIMATION");
+
+enum class EnumGrade : int32_t { COMMON, LEGENDARY };
+ENUM_NAMES(EnumGrade, "COMMON", "LEGENDARY");
+
+enum class EnumBonusType : int32_t { MONEY, ATTACK, SPEED, AIR_STRIKE };
+ENUM_NAMES(EnumBonusType, "MONEY", "ATTACK", "SPEED", "AIR_STRIKE");
+
+enum class EnumCityBuilding : int32_t { BANK, CASINO, MILITARY_BASE, SHOP, LAB, ADMINISTRATION, MERGE };
+ENUM_NAMES(EnumCityBuilding, "BANK", "CASINO", "MILITARY_BASE", "SHOP", "LAB", "ADMINISTRATION", "MERGE");
+
+enum class EnumEnvironment : int32_t { UNKNOWN, CITY, DESERT, TUNDRA, FOREST, FACTORY, ISLAND };
+ENUM_NAMES(EnumEnvironment, "UNKNOWN", "CITY", "DESERT", "TUNDRA", "FOREST", "FACTORY", "ISLAND");
+
+enum class EnumSkillType : int32_t {
+    NONE = -1,
+    CRITICAL_STOMP,
+    STRENGTH,
+    BRAIN_BOOST,
+    SUPER_CRITICAL_STOMP,
+    ARCANE_POWER,
+    FORESIGHT,
+    SIMPLE_SHOOT_RATE,
+    MULTIPLY_ROCKET_COUNT,
+    WEAK_LASER,
+    MEDIUM_LASER,
+    STRONG_LASER,
+    ULTRA_STRONG_LASER,
+    WEAK_SHOCK_LASER,
+    MEDIUM_SHOCK_LASER,
+    STRONG_SHOCK_LASER,
+    ULTRA_SHOCK_LASER,
+    WEAK_KILLING_LASER,
+    MEDIUM_KILLING_LASER,
+    STRONG_KILLING_LASER,
+    ULTRA_KILLING_LASER,
+    DOUBLE_LASER_CHANCE,
+    LASER_WIDTH,
+    WARMING_TIME,
+    DURATION_BUST,
+    TICKET_COOLDOWN,
+    BONUS_COOLDOWN,
+    STRONG_SOLDIERS,
+    TANK_BOOST,
+    HELICOPTER_BOOST,
+    ROBOT_CRIT_CHANCE
+};
+ENUM_NAMES_FROM(EnumSkillType, -1, "NONE", "CRITICAL_STOMP", "STRENGTH", "BRAIN_BOOST", "SUPER_CRITICAL_STOMP",
+                "ARCANE_POWER", "FORESIGHT", "SIMPLE_SHOOT_RATE", "MULTIPLY_ROCKET_COUNT", "WEAK_LASER", "MEDIUM_LASER",
+                "STRONG_LASER", "ULTRA_STRONG_LASER", "WEAK_SHOCK_LASER", "MEDIUM_SHOCK_LASER", "STRONG_SHOCK_LASER",
+                "ULTRA_SHOCK_LASER", "WEAK_KILLING_LASER", "MEDIUM_KILLING_LASER", "STRONG_KILLING_LASER",
+                "ULTRA_KILLING_LASER", "DOUBLE_LASER_CHANCE", "LASER_WIDTH", "WARMING_TIME", "DURATION_BUST",
+                "TICKET_COOLDOWN", "BONUS_COOLDOWN", "STRONG_SOLDIERS", "TANK_BOOST", "HELICOPTER_BOOST",
+                "ROBOT_CRIT_CHANCE");
+
+enum class EnumOfferType : int32_t { FREE, ADS };
+ENUM_NAMES(EnumOfferType, "FREE", "ADS");
+
+enum class EnumNotificationType : int32_t { DEFAULT, BANK_FULL_CAP, DAILY_IS_AVAILABLE };
+ENUM_NAMES(EnumNotificationType, "DEFAULT", "BANK_FULL_CAP", "DAILY_IS_AVAILABLE");
+
+enum class EnumDialogEvent : int32_t { NONE, BEGINING, HIRE, CHALLENGE, BANK, MERGE, AIRSTRIKE };
+ENUM_NAMES(EnumDialogEvent, "NONE", "BEGINING", "HIRE", "CHALLENGE", "BANK", "MERGE", "AIRSTRIKE");
