@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// The ear of the scene: pauses the whole output and sets its volume. It also holds it while the game is minimised.
+class AudioListener : public Component {
+public:
+    bool IsPaused() const { return _paused; }
+    void SetPaused(bool paused);
+    float Volume() const { return _volume; }
+    void SetVolume(float volume);
+
+private:
+    void OnApplicationPause(bool isPaused) override;
+    void Apply() const;
+
+    bool _paused = false;
+    bool _minimised = false;
+    float _volume = 1;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <future>
+#include <optional>
+#include <thread>
+
+#include "engine/platform/Http.h"
+
+// One request on its way over the network, on a thread of its own. Destroying it gives the request up at once.
+class HttpTransfer {
+public:
+    explicit HttpTransfer(HttpRequest request);
+
+    // The answer, once; nothing while it is still awaited.
+    std::optional<HttpResponse> Poll();
+
+private:
+    std::future<HttpResponse> _response;
+    std::jthread _worker;
+};

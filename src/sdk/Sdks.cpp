@@ -1,0 +1,53 @@
+#include "sdk/Sdks.h"
+
+#include "engine/platform/RunScoped.h"
+#include "sdk/ads/LocalMediation.h"
+#include "sdk/ads/LocalPreBid.h"
+#include "sdk/analytics/LocalAnalytics.h"
+#include "sdk/haptics/LocalHaptics.h"
+#include "sdk/remote/LocalRemoteService.h"
+#include "sdk/social/LocalSocial.h"
+
+namespace Sdks {
+
+IAdMediation& Mediation() {
+    return RunScoped<LocalMediation>();
+}
+
+IPreBid& PreBid() {
+    return RunScoped<LocalPreBid>();
+}
+
+IRemoteService& RemoteService() {
+    return RunScoped<LocalRemoteService>();
+}
+
+IServiceAnalytics& ServiceAnalytics() {
+    return RunScoped<LocalServiceAnalytics>();
+}
+
+IEventAnalytics& EventAnalytics() {
+    return RunScoped<LocalEventAnalytics>();
+}
+
+ISecondAnalytics& SecondAnalytics() {
+    return RunScoped<LocalSecondAnalytics>();
+}
+
+IAttribution& Attribution() {
+    return RunScoped<LocalAttribution>();
+}
+
+ISocial& Social() {
+    return RunScoped<LocalSocial>();
+}
+
+ISocialAds& SocialAds() {
+    return RunScoped<LocalSocialAds>();
+}
+
+IHaptics& Haptics() {
+    return RunScoped<LocalHaptics>();
+}
+
+}  // namespace Sdks

@@ -1,0 +1,29 @@
+#pragma once
+
+class IAdMediation;
+class IAttribution;
+class IEventAnalytics;
+class IHaptics;
+class IPreBid;
+class IRemoteService;
+class ISecondAnalytics;
+class IServiceAnalytics;
+class ISocial;
+class ISocialAds;
+
+// The outside services. This build has a local stand-in for each; Sdks.cpp is where a real one would be put.
+// All of them call back on the main thread, in a later frame, whatever the time scale.
+namespace Sdks {
+
+IAdMediation& Mediation();
+IPreBid& PreBid();
+IRemoteService& RemoteService();
+IServiceAnalytics& ServiceAnalytics();
+IEventAnalytics& EventAnalytics();
+ISecondAnalytics& SecondAnalytics();
+IAttribution& Attribution();
+ISocial& Social();
+ISocialAds& SocialAds();
+IHaptics& Haptics();
+
+}  // namespace Sdks

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "sdk/analytics/EventParams.h"
+
+// Events that go straight to the analytics SDKs, past ProductStatistics.
+namespace DirectAnalytics {
+
+// To the event-analytics SDK.
+void Report(const std::string& name, const EventParams& params = {});
+// To the analytics of the remote-configuration service.
+void ReportToService(const std::string& name, const EventParams& params = {});
+void ReportToBoth(const std::string& name);
+
+}  // namespace DirectAnalytics
