@@ -26,7 +26,7 @@ void LocalRemoteConfig::Fetch(std::chrono::seconds, std::function<void(FetchOutc
     if (_address.empty()) return CallLater(this, [this, done] { done(ReadFile()); });
 
     Http::Send({.url = _address, .timeoutSeconds = FETCH_TIMEOUT_SECONDS},
-               [self = Ref(this), done](const HttpResponse& response) {
+               [self = Ref<LocalRemoteConfig>(this), done](const HttpResponse& response) {
                    if (response.IsSuccess()) return done(self->Accept(response.body));
                    done(self->Fail(response.status ? fmt::format("status {}", response.status) : response.error));
                });
