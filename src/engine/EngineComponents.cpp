@@ -1,8 +1,15 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/resources/Templates.h"
 
 void RegisterEngineComponents() {
     RegisterRenderComponents();
+
+    Templates::Register<BoxCollider>();
+    Templates::Register<CapsuleCollider>();
+    Templates::Register<SphereCollider>();
+    Templates::Register<Rigidbody>();
 }
