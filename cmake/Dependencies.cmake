@@ -13,3 +13,5 @@ find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(Threads REQUIRED)
 find_package(yaml-cpp REQUIRED)
+
+find_file(LANTERNFALL_FONT LeagueSpartan-ExtraBold.otf PATH_SUFFIXES share/fonts/opentype/league-spartan REQUIRED)

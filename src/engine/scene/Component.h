@@ -74,6 +74,10 @@ private:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*isPaused*/) {}
     virtual void OnApplicationQuit() {}
+    // This object or an ancestor has a new parent.
+    virtual void OnReparented(Keep) {}
+    // A child was moved in, moved out, or given another place among its siblings.
+    virtual void OnChildrenChanged() {}
     // From SceneObject::SendMessage: animation events, the pool's notices.
     virtual void OnMessage(std::string_view /*message*/) {}
 

@@ -86,6 +86,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     const Vec3 position = Position();
     const Quat rotation = Rotation();
     const Vec3 scale = WorldScale();
+    SceneObject* former = _parent;
     Detach();
     Attach(parent);
     if (keep == Keep::WorldPlacement) {
@@ -93,7 +94,19 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
         SetRotation(rotation);
         SetLocalScale(DivideOrZero(scale, _parent->WorldScale()));
     }
+    TellReparented(keep);
+    former->TellChildrenChanged();
+    _parent->TellChildrenChanged();
     RefreshActivity();
+}
+
+void SceneObject::TellReparented(Keep keep) {
+    for (Component* component : _components) component->Invoke(&Component::OnReparented, keep);
+    for (SceneObject* child : _children) child->TellReparented(keep);
+}
+
+void SceneObject::TellChildrenChanged() {
+    for (Component* component : _components) component->Invoke(&Component::OnChildrenChanged);
 }
 
 int SceneObject::SiblingIndex() const {
@@ -104,6 +117,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto& siblings = _parent->_children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    _parent->TellChildrenChanged();
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
@@ -161,12 +175,14 @@ void SceneObject::SetRotation(Quat rotation) {
     SetLocalRotation(glm::normalize(_parent ? glm::conjugate(_parent->Rotation()) * rotation : rotation));
 }
 
+Mat4 SceneObject::LocalToParent() const {
+    const glm::mat3 axes = glm::mat3_cast(_rotation);
+    return {Vec4(axes[0] * _scale.x, 0), Vec4(axes[1] * _scale.y, 0), Vec4(axes[2] * _scale.z, 0), Vec4(_position, 1)};
+}
+
 const Mat4& SceneObject::LocalToWorld() const {
     if (std::exchange(_matrixIsStale, false)) {
-        const glm::mat3 axes = glm::mat3_cast(_rotation);
-        const Mat4 local(Vec4(axes[0] * _scale.x, 0), Vec4(axes[1] * _scale.y, 0), Vec4(axes[2] * _scale.z, 0),
-                         Vec4(_position, 1));
-        _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
+        _localToWorld = _parent ? _parent->LocalToWorld() * LocalToParent() : LocalToParent();
     }
     return _localToWorld;
 }

@@ -90,6 +90,7 @@ public:
     void SetRotation(Quat rotation);
     void LookAt(Vec3 point) { SetRotation(LookRotation(point - Position())); }
 
+    Mat4 LocalToParent() const;
     // Cached until the object or an ancestor moves.
     const Mat4& LocalToWorld() const;
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
@@ -159,6 +160,8 @@ private:
     void Attach(SceneObject* parent);
     void Detach();
     void Moved();
+    void TellReparented(Keep keep);
+    void TellChildrenChanged();
     void RefreshActivity();
     void UpdateActiveFlags(std::vector<Component*>& affected);
 
