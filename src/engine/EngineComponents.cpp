@@ -1,11 +1,13 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/canvas/CanvasComponents.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/resources/Templates.h"
 
 void RegisterEngineComponents() {
+    RegisterCanvasComponents();
     RegisterRenderComponents();
 
     Templates::Register<BoxCollider>();

@@ -4,8 +4,8 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LayoutQueue.h"
-#include "engine/platform/RunScoped.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/RunScoped.h"
 
 namespace {
 

@@ -55,6 +55,11 @@ void RegisterKeys() {
     for (const char* key : {"color", "outlineColor", "takesPointer"}) RegisterSharedKey<Graphic>(key);
     for (const char* key : {"align", "fit"}) RegisterSharedKey<ContentSize>(key);
 
+    Templates::RegisterKey("shownImage", [](const TemplateObject& target, const Data& value) {
+        target.SetField<Image>("sprite", value);
+        target.object.SetActive(!value.IsNull());
+        return true;
+    });
     Templates::RegisterKey("position", [](const TemplateObject& target, const Data& value) {
         if (!value.IsList() || value.Items().size() != 2) return false;
         target.object.SetLocalPosition({value.As<Vec2>(), 0});

@@ -6,8 +6,8 @@
 #include "engine/canvas/Placement.h"
 #include "engine/canvas/Shine.h"
 #include "engine/canvas/paint/Painter.h"
-#include "engine/platform/RunScoped.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/RunScoped.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
-    fields("sprite", _sprite)("keepAspect", _keepAspect)("slice", _slice)("box", _box)(
-        "fill", _fill)("fillAmount", _fillAmount);
+    fields("sprite", _sprite)("keepAspect", _keepAspect)("slice", _slice)("box", _box)("fill", _fill)("fillAmount",
+                                                                                                      _fillAmount);
 }
 
 void Image::SetFillAmount(float amount) {

@@ -40,8 +40,8 @@ Rect CellOf(const TextLayout::Glyph& glyph) {
 
 void Label::Describe(Fields& fields) {
     Graphic::Describe(fields);
-    fields("text", _text)("term", _term)("fontSize", _fontSize)("align", _align)("outline", _outline)("wrap", _wrap)("shrink", _shrink)("upperCase", _upperCase)("fit", _fit)(
-        "richText", _isRich)("sprites", _sprites);
+    fields("text", _text)("term", _term)("fontSize", _fontSize)("align", _align)("outline", _outline)("wrap", _wrap)(
+        "shrink", _shrink)("upperCase", _upperCase)("fit", _fit)("richText", _isRich)("sprites", _sprites);
 }
 
 void Label::OnEnable() {

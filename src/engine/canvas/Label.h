@@ -28,10 +28,8 @@ public:
     // Fills in {NAME}, now and after any change of text, term or language.
     void SetParameter(std::string_view name, std::string value);
     template <class Number>
-        requires std::is_integral_v<Number>
-    void SetParameter(std::string_view name, Number value) {
-        SetParameter(name, std::to_string(value));
-    }
+    requires std::is_integral_v<Number>
+    void SetParameter(std::string_view name, Number value) { SetParameter(name, std::to_string(value)); }
 
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);

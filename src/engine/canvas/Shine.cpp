@@ -12,7 +12,8 @@ void Shine::Play() {
 }
 
 void Shine::Paint(Painter& painter, Graphic& graphic, const Rect& rect) const {
-    const auto progress = static_cast<float>(std::fmod(Time::UnscaledNow() - _startedAt, _duration + _pause)) / _duration;
+    const auto progress =
+        static_cast<float>(std::fmod(Time::UnscaledNow() - _startedAt, _duration + _pause)) / _duration;
     if (!_isPlaying || !IsEnabled() || !(progress < 1)) return;
 
     constexpr Vec2 TRAVEL{0.88f, -0.47f};

@@ -54,9 +54,10 @@ std::string Localization::FillIn(std::string_view text, const Parameters& parame
     std::string filled;
     for (size_t close = text.find('}'); close != text.npos; close = text.find('}')) {
         const size_t open = text.rfind('{', close);
-        const auto parameter = open == text.npos ? parameters.end()
-                                                 : std::ranges::find(parameters, text.substr(open + 1, close - open - 1),
-                                                                     &Parameters::value_type::first);
+        const auto parameter = open == text.npos
+                                   ? parameters.end()
+                                   : std::ranges::find(parameters, text.substr(open + 1, close - open - 1),
+                                                       &Parameters::value_type::first);
         if (parameter == parameters.end()) {
             filled += text.substr(0, close + 1);
         } else {

@@ -4,6 +4,8 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/input/PointerHandler.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -18,8 +20,9 @@ bool IsSolidGraphic(const Component* component) {
 
 bool IsSolid(const CanvasItem& item) {
     const auto& components = item.object->Components();
-    return item.mayTakePointer && (std::ranges::any_of(components, IsSolidGraphic) ||
-                                   (std::ranges::any_of(components, IsHandler) && item.object->GetComponent<RectTransform>()));
+    return item.mayTakePointer &&
+           (std::ranges::any_of(components, IsSolidGraphic) ||
+            (std::ranges::any_of(components, IsHandler) && item.object->GetComponent<RectTransform>()));
 }
 
 }  // namespace
@@ -34,7 +37,9 @@ SceneObject* PointerTargets::At(Vec2 screenPosition) const {
     for (auto item = _solids.rbegin(); item != _solids.rend(); ++item) {
         if (item->Contains(point)) return HandlerOf(item->object);
     }
-    return nullptr;
+    const Camera* camera = Camera::Main();
+    const auto hit = camera ? Physics::Raycast(camera->ScreenPointToRay(screenPosition)) : std::nullopt;
+    return hit ? HandlerOf(hit->collider->Object()) : nullptr;
 }
 
 SceneObject* PointerTargets::HandlerOf(SceneObject* object) {

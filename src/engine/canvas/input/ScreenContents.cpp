@@ -5,7 +5,10 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/input/PointerHandler.h"
 #include "engine/canvas/input/PointerTargets.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 
 namespace {
 
@@ -21,6 +24,18 @@ Rect FromTopLeft(const Rect& onScreen) {
 
 Rect OnScreen(const Rect& onCanvas) {
     return {Canvas::ToScreen(onCanvas.min), Canvas::ToScreen(onCanvas.max)};
+}
+
+// Empty for what is not wholly in front of the camera.
+Rect OnScreen(const Bounds& bounds, const Camera& camera) {
+    std::optional<Rect> rect;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point =
+            camera.WorldToScreenPoint(glm::mix(bounds.min, bounds.max, glm::bvec3(corner & 1, corner & 2, corner & 4)));
+        if (point.z <= 0) return {};
+        rect = rect ? rect->Including(point) : Rect{point, point};
+    }
+    return rect->Intersection({{0, 0}, Screen::Size()});
 }
 
 bool IsInteractable(const SceneObject& object) {
@@ -54,7 +69,8 @@ std::vector<ScreenContents::Text> ScreenContents::Texts() {
         item.rect = label->TextBounds();
         const Rect bounds = item.VisibleBounds();
         std::string text = label->PlainText();
-        if (!bounds.IsEmpty() && !text.empty()) texts.push_back({item.object, std::move(text), FromTopLeft(OnScreen(bounds))});
+        if (!bounds.IsEmpty() && !text.empty())
+            texts.push_back({item.object, std::move(text), FromTopLeft(OnScreen(bounds))});
     }
     return texts;
 }
@@ -67,6 +83,13 @@ std::vector<ScreenContents::Target> ScreenContents::Targets() {
         if (!object || std::ranges::count(found, object, &Target::object) > 0) return;
         if (const auto target = Probe(targets, object, onScreen)) found.push_back(*target);
     };
+    if (const Camera* camera = Camera::Main()) {
+        for (const SceneObject* root : World::Get().LiveRoots()) {
+            for (const Collider* collider : root->GetComponentsInChildren<Collider>()) {
+                if (collider->IsEnabled()) add(collider->Object(), OnScreen(collider->GetBounds(), *camera));
+            }
+        }
+    }
     for (const CanvasItem& item : targets.Solids()) add(item.object, OnScreen(item.VisibleBounds()));
     return found;
 }

@@ -55,7 +55,8 @@ glm::vec4 Polished(const RoundedRect& face, Vec2 point, float gloss) {
     pixel = glm::mix(pixel, WHITE, gloss * std::max(0.34f - 0.42f * depth, 0.f) * sheen.Coverage(point));
 
     const float size = std::min(face.topRadius * 0.3f, height * 0.08f);
-    const Vec2 offset = point - face.min - Vec2(face.topRadius * 0.3f + size * 1.9f, face.topRadius * 0.3f + size * 1.3f);
+    const Vec2 offset =
+        point - face.min - Vec2(face.topRadius * 0.3f + size * 1.9f, face.topRadius * 0.3f + size * 1.3f);
     const Vec2 slanted{offset.x * 0.8f - offset.y * 0.6f, offset.x * 0.6f + offset.y * 0.8f};
     const float glint = std::clamp(0.5f + size * 0.7f - glm::length(slanted * Vec2(0.6f, 1)), 0.f, 1.f);
     return glm::mix(pixel, WHITE, gloss * 0.8f * glint * within.Coverage(point));
@@ -71,7 +72,12 @@ void BoxStyle::Describe(Fields& fields) {
 BoxStyle BoxStyle::InPixels(float pixelsPerUnit, int width, int height) const {
     const auto pixels = [&](float units) { return units > 0 ? std::max(std::round(units * pixelsPerUnit), 1.f) : 0; };
     const float room = static_cast<float>(std::min(width, height)) / 2;
-    return {std::min(pixels(radius), room), pixels(outline), pixels(bevel), pixels(inset), gloss, pixels(shadow),
+    return {std::min(pixels(radius), room),
+            pixels(outline),
+            pixels(bevel),
+            pixels(inset),
+            gloss,
+            pixels(shadow),
             flatBottom};
 }
 

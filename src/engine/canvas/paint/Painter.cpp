@@ -142,10 +142,9 @@ void Painter::DrawBox(const BoxStyle& style, const Rect& rect, Color fill, Color
     const int height = std::min(fullHeight, box.SmallestHeight());
 
     const auto part = [](float value) { return static_cast<int>(value * 16); };
-    const Atlas::Region& region =
-        Picture({BOX, width, height, part(box.radius), part(box.outline), part(box.bevel), part(box.inset),
-                 part(box.gloss), part(box.shadow), box.flatBottom},
-                [&] { return box.Rasterize(width, height); });
+    const Atlas::Region& region = Picture({BOX, width, height, part(box.radius), part(box.outline), part(box.bevel),
+                                           part(box.inset), part(box.gloss), part(box.shadow), box.flatBottom},
+                                          [&] { return box.Rasterize(width, height); });
     const float side = width < fullWidth ? region.size.x / 2 - 0.5f : 0;
     const float top = height < fullHeight ? static_cast<float>(height) / 2 - 0.5f : 0;
     drawn.min.y -= box.shadow / resolution;
@@ -209,8 +208,11 @@ Vec2 Painter::Snapped(Vec2 point) const {
 Painter::Vertex Painter::Look(Mode mode, Color color, Color outline) const {
     glm::u8vec4 effect = Bytes({0, state.grey, 0, 0});
     effect.x = static_cast<uint8_t>(state.asLight ? Mode::Light : mode);
-    return {{}, {}, Bytes({color.r, color.g, color.b, color.a * state.alpha}),
-            Bytes({outline.r, outline.g, outline.b, 1}), effect};
+    return {{},
+            {},
+            Bytes({color.r, color.g, color.b, color.a * state.alpha}),
+            Bytes({outline.r, outline.g, outline.b, 1}),
+            effect};
 }
 
 void Painter::AddSlices(const Atlas::Region& region, const Rect& rect, glm::vec4 border, float unitsPerTexel,
