@@ -1,5 +1,9 @@
 #include "foundation/config/EnumHelper.h"
 
+#include "engine/canvas/Sprite.h"
+#include "foundation/config/Configs.h"
+#include "foundation/records/conf/ConfItems.h"
+
 uint32_t EnumHelper::IdFromConsumableType(EnumConsumable type) {
     switch (type) {
         case EnumConsumable::COIN: return 0x09E58F8F;
@@ -34,6 +38,10 @@ uint32_t EnumHelper::IdFromUniqueType(EnumItemType type) {
         case EnumItemType::TANKS_MERGE: return 0x0B5922F5;
         default: return 0;
     }
+}
+
+Sprite EnumHelper::SpriteFromConsumableType(const Configs& configs, EnumConsumable type) {
+    return Sprite::Load(configs.Get<ConfConsumable>(IdFromConsumableType(type)).icon);
 }
 
 uint32_t EnumExtensions::GetItemID(EnumConsumable item) {

@@ -5,7 +5,10 @@
 
 #include "foundation/records/Enums.h"
 
-// Each gives 0 for a value that has no record.
+class Configs;
+class Sprite;
+
+// An id is 0 for a value that has no record.
 class EnumHelper {
 public:
     // The ConfConsumable; the inventory keeps amounts under this id.
@@ -14,6 +17,9 @@ public:
     static uint32_t LootIdFromConsumableType(EnumConsumable type);
     // The ConfInventoryItem that unlocks a feature.
     static uint32_t IdFromUniqueType(EnumItemType type);
+
+    // Throws when the record or its icon is missing.
+    static Sprite SpriteFromConsumableType(const Configs& configs, EnumConsumable type);
 };
 
 class EnumExtensions {

@@ -79,8 +79,8 @@ std::string StampedLog<Stamp>::MakeMsg(std::string_view message) {
     localtime_r(&seconds, &local);
     constexpr std::string_view FORMAT =
         Stamp == LogStamp::Padded ? "{}:{:02}:{:02}.{:03} {}({}) {}\n" : "{}:{}:{}.{} {}({}) {}\n";
-    return fmt::format(FORMAT, local.tm_hour, local.tm_min, local.tm_sec, milliseconds, frame_count, tick_count,
-                       message);
+    return fmt::format(fmt::runtime(FORMAT), local.tm_hour, local.tm_min, local.tm_sec, milliseconds, frame_count,
+                       tick_count, message);
 }
 
 template <LogStamp Stamp>

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+// The message of the exception that `call` throws, or "no failure".
+template <class Call>
+std::string FailureOf(Call call) {
+    try {
+        call();
+        return "no failure";
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
