@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
+#include "engine/resources/Data.h"
 
 inline Vec4 ToVec4(Color color) {
     return {color.r, color.g, color.b, color.a};
@@ -28,4 +29,12 @@ template <class T>
 T SampleGradient(const std::vector<T>& values, float t) {
     const auto [from, to, blend] = GradientStep(values.size(), t);
     return glm::mix(values[from], values[to], blend);
+}
+
+// A single value, or a list that is not empty.
+template <class T>
+std::vector<T> ReadOneOrMore(const Data& data) {
+    if (!data.IsList()) return {data.As<T>()};
+    if (data.Items().empty()) data.Fail("expected a value");
+    return data.As<std::vector<T>>();
 }

@@ -2,11 +2,13 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/Bounds.h"
+
 namespace {
 
 // Shadows reach this many times as far as the ground in the middle of the view.
 constexpr float REACH = 1.7f;
-constexpr float DEPTH_RANGE = 150;
+constexpr float TALLEST_CASTER = 60;
 
 // How far along a ray from `height` the ground lies; a level ray counts as sloping slightly down.
 float GroundDistance(float height, Vec3 direction) {
@@ -23,23 +25,22 @@ float RoundUpExtent(float extent) {
 SunShadow::SunShadow(const View& view, Vec3 sunDirection) : toSun(glm::normalize(sunDirection)) {
     const Mat4 worldToSun = glm::lookAtLH(Vec3(0), -toSun, Vec3(0, 0, -1));
     const float reach = GroundDistance(view.position.y, view.Forward()) * REACH;
-    Vec3 low(std::numeric_limits<float>::max()), high(-low);
+    Bounds seen;
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec3 ray = view.ViewportToWorld({corner, 1}) - view.position;
         const float depth = std::min(GroundDistance(view.position.y, ray), reach);
         // What stands on the ground is met somewhat before it.
         for (const float share : {0.85f, 1.0f}) {
-            const Vec3 point = worldToSun * Vec4(view.position + ray * depth * share, 1);
-            low = glm::min(low, point);
-            high = glm::max(high, point);
+seen.Include(worldToSun * Vec4(view.position + ray * depth * share, 1));
         }
     }
-    const Vec2 half = Vec2(RoundUpExtent(high.x - low.x), RoundUpExtent(high.y - low.y)) / 2.0f;
+    const Vec2 half = Vec2(RoundUpExtent(seen.Size().x), RoundUpExtent(seen.Size().y)) / 2.0f;
     const Vec2 texel = half * 2.0f / Vec2(MAP_SIZE);
-    const Vec2 center = glm::round(Vec2(low + high) / 2.0f / texel) * texel;
-    const float depth = (low.z + high.z) / 2;
+    const Vec2 center = glm::round(Vec2(seen.Center()) / texel) * texel;
+    const float depth = seen.Center().z;
+const float depthRange = seen.Size().z / 2 + TALLEST_CASTER;
     texelSize = std::max(texel.x, texel.y);
     worldToClip = glm::orthoLH_NO(center.x - half.x, center.x + half.x, center.y - half.y, center.y + half.y,
-                                  depth - DEPTH_RANGE, depth + DEPTH_RANGE) *
+                                  depth - depthRange, depth + depthRange) *
                   worldToSun;
 }

@@ -1,8 +1,10 @@
 #include "engine/render/gl/RenderTarget.h"
 
 #include <GLES3/gl3.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -84,4 +86,14 @@ std::vector<std::uint8_t> RenderTarget::ReadPixels() const {
         std::swap_ranges(upper, upper + pitch, pixels.end() - (row + 1) * pitch);
     }
     return pixels;
+}
+
+void RenderTarget::SavePng(const std::filesystem::path& file) const {
+    std::vector<std::uint8_t> pixels = ReadPixels();
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+    const glm::ivec2 size = Size();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     void CopyTo(const Viewport& destination) const;
     // RGBA rows, from the top down.
     std::vector<std::uint8_t> ReadPixels() const;
+    // Opaque. Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
 
 private:
     Texture _texture;

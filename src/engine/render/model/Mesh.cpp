@@ -42,23 +42,25 @@ bool IsFlat(const Solid& solid, const std::vector<int>& points) {
 Paint PaintAt(const Coat& coat, float along, int band, Vec3 normal) {
     if (coat.top && normal.y > TOP_SLOPE) return *coat.top;
     if (coat.striped) return coat.paints[band % coat.paints.size()];
-    const auto [from, to, blend] = GradientStep(coat.paints.size(), along);
-    const Paint &a = coat.paints[from], &b = coat.paints[to];
-    return {glm::mix(a.color, b.color, blend), glm::mix(a.glow, b.glow, blend)};
+return Paint::Along(coat.paints, along);
 }
 
 }  // namespace
 
+Paint Paint::Along(const std::vector<Paint>& paints, float t) {
+    const auto [from, to, blend] = GradientStep(paints.size(), t);
+    const Paint &a = paints[from], &b = paints[to];
+    return {glm::mix(a.color, b.color, blend), glm::mix(a.glow, b.glow, blend)};
+}
+
 void Mesh::Add(const Solid& solid, const Mat4& placement, const Coat& coat) {
     Solid placed{solid.points, {}};
-    Vec3 low(std::numeric_limits<float>::max()), high(-low);
+    Bounds bounds;
     for (Solid::Point& point : placed.points) {
         point.position = placement * Vec4(point.position, 1);
-        low = glm::min(low, point.position);
-        high = glm::max(high, point.position);
+bounds.Include(point.position);
     }
-    _min = _shapes.empty() ? low : glm::min(_min, low);
-    _max = _shapes.empty() ? high : glm::max(_max, high);
+_bounds.Include(bounds);
 
     const bool mirrored = glm::determinant(placement) < 0;
     const auto firstFace = static_cast<std::uint32_t>(_faces.size());
@@ -75,7 +77,7 @@ void Mesh::Add(const Solid& solid, const Mat4& placement, const Coat& coat) {
         }
     }
     const auto faceCount = static_cast<std::uint32_t>(_faces.size()) - firstFace;
-    _shapes.push_back({(low + high) / 2.0f, glm::distance(low, high) / 2, firstFace, faceCount, coat.castsShadow});
+    _shapes.push_back({bounds.Center(), bounds.Radius(), firstFace, faceCount, coat.castsShadow});
 }
 
 void Mesh::AddFace(const Solid& placed, const std::vector<int>& points, int band, const Coat& coat) {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/render/Bounds.h"
 
 struct Solid;
 
@@ -12,6 +12,9 @@ struct Solid;
 struct Paint {
     Vec4 color{1};
     float glow = 0;
+
+    // The gradient through `paints` at `t`, from 0 to 1.
+    static Paint Along(const std::vector<Paint>& paints, float t);
 };
 
 // How the faces of a shape are coloured.
@@ -53,8 +56,7 @@ public:
     const std::vector<Shape>& Shapes() const { return _shapes; }
     bool IsEmpty() const { return _faces.empty(); }
     int TriangleCount() const { return static_cast<int>(_corners.size() - 2 * _faces.size()); }
-    Vec3 Min() const { return _min; }
-    Vec3 Max() const { return _max; }
+    const Bounds& GetBounds() const { return _bounds; }
 
 private:
     void AddFace(const Solid& placed, const std::vector<int>& points, int band, const Coat& coat);
@@ -62,6 +64,5 @@ private:
     std::vector<Corner> _corners;
     std::vector<Face> _faces;
     std::vector<Shape> _shapes;
-    Vec3 _min{0};
-    Vec3 _max{0};
+    Bounds _bounds;
 };

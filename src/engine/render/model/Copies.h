@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+class Data;
+
+// One place where a part of a model appears.
+struct Copy {
+    Mat4 placement{1};
+    // What the names of the joints in it end with: "2" and "L" in "Leg2L".
+    std::string number;
+    std::string side;
+};
+
+// Every copy that a part's `at`, `rot`, `scale`, `mirror`, `ring`, `scatter` and `repeat` make within `parent`.
+std::vector<Copy> CopiesOf(const Data& part, const Copy& parent);
