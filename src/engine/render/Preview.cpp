@@ -30,8 +30,12 @@ constexpr Panel MOMENT_SIDE{30, 28};
 
 View LookingAt(Vec3 target, float pitch, float distance, float fieldOfView, glm::ivec2 size) {
     const Quat rotation = Euler({pitch, 180, 0});
-    return {target - rotation * FORWARD_AXIS * distance, rotation, fieldOfView,
-            static_cast<float>(size.x) / static_cast<float>(size.y), distance / 20, distance * 20};
+    return {target - rotation * FORWARD_AXIS * distance,
+            rotation,
+            fieldOfView,
+            static_cast<float>(size.x) / static_cast<float>(size.y),
+            distance / 20,
+            distance * 20};
 }
 
 bool IsModelFile(const Data& data) {
@@ -116,7 +120,8 @@ private:
         StartEffects(false);
         RunEffects(0.3f);
         const Bounds bounds = Measure();
-        for (int i = 0; i < std::ssize(SIDES); ++i) DrawCloseUp(SIDES[i], bounds, size * glm::ivec2(i % 2, 1 - i / 2), size);
+        for (int i = 0; i < std::ssize(SIDES); ++i)
+            DrawCloseUp(SIDES[i], bounds, size * glm::ivec2(i % 2, 1 - i / 2), size);
     }
 
     void DrawClip(std::string_view clip) {
@@ -139,7 +144,8 @@ private:
         bounds.Include(Vec3(0));
         StartEffects(true);
         float now = 0;
-        DrawMoments(bounds, [&](float progress) { RunEffects(timeAt(progress) - std::exchange(now, timeAt(progress))); });
+        DrawMoments(bounds,
+                    [&](float progress) { RunEffects(timeAt(progress) - std::exchange(now, timeAt(progress))); });
     }
 
     void DrawMoments(const Bounds& bounds, const std::function<void(float progress)>& goTo) {

@@ -10,13 +10,13 @@
 
 void RegisterRenderComponents() {
     Templates::Register<Animator>();
-Templates::Register<Beam>();
-Templates::Register<Camera>();
-Templates::Register<MeshRenderer>();
-Templates::Register<ParticleSystem>();
-Templates::RegisterKey("model", [](const TemplateObject& target, const Data& value) {
-MeshRenderer* renderer = target.object.GetOrAddComponent<MeshRenderer>();
-renderer->SetModel(Model::Read(value, renderer->GetModel()));
-return true;
-});
+    Templates::Register<Beam>();
+    Templates::Register<Camera>();
+    Templates::Register<MeshRenderer>();
+    Templates::Register<ParticleSystem>();
+    Templates::RegisterKey("model", [](const TemplateObject& target, const Data& value) {
+        MeshRenderer* renderer = target.object.GetOrAddComponent<MeshRenderer>();
+        renderer->SetModel(Model::Read(value, renderer->GetModel()));
+        return true;
+    });
 }

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/canvas/CanvasRenderer.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
@@ -38,6 +39,7 @@ RenderStats Renderer::DrawFrame() {
     const Viewport viewport = Viewport::Current();
     if (viewport.size.x <= 0 || viewport.size.y <= 0) return {};
     DrawWorld(viewport);
+    CanvasRenderer::Draw();
     return RenderStats::Current();
 }
 

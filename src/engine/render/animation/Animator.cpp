@@ -167,6 +167,7 @@ void Animator::SendCues() {
         const Clip::Cue& cue = clip.cues[_current->cuesSent % clip.cues.size()];
         if ((round > 0 && !clip.loops) || static_cast<double>(round) * clip.length + cue.time > _current->time) return;
         ++_current->cuesSent;
-        for (SceneObject* receiver = Object(); receiver; receiver = receiver->Parent()) receiver->SendMessage(cue.message);
+        for (SceneObject* receiver = Object(); receiver; receiver = receiver->Parent())
+            receiver->SendMessage(cue.message);
     }
 }

@@ -94,7 +94,8 @@ Clip ReadClip(const Data& data) {
     std::ranges::stable_sort(clip.cues, {}, &Clip::Cue::time);
     clip.length = data.Get("length", LastMoment(clip));
     if (clip.length <= 0) data.Fail("a clip's length must be above 0");
-    if (!clip.cues.empty() && clip.cues.back().time > clip.length) data["events"].Fail("an event is after the clip's end");
+    if (!clip.cues.empty() && clip.cues.back().time > clip.length)
+        data["events"].Fail("an event is after the clip's end");
     return clip;
 }
 

@@ -72,7 +72,8 @@ void Rig::Bind(const Track& track, SceneObject& root, std::vector<Binding>& bind
     }
     for (const Match& match : matches) {
         const float delay = track.delayPerNumber * static_cast<float>(match.number - 1);
-        bindings.push_back({&track, TargetOf(*match.object), delay + (match.onLeft ? track.delayOnLeft : 0), match.onLeft});
+        bindings.push_back(
+            {&track, TargetOf(*match.object), delay + (match.onLeft ? track.delayOnLeft : 0), match.onLeft});
     }
 }
 
@@ -132,9 +133,16 @@ void Rig::Apply(const Pose& pose, Target& target) {
     Pose& rest = target.rest;
     // A layout that moves an animated object gives it a new place to rest.
     if (object->LocalPosition() != target.shownPosition) rest.position.reset();
-    Drive(pose.position, rest.position, object->LocalPosition(), [&](Vec3 v) { object->SetLocalPosition(v); }, std::plus());
+    Drive(
+        pose.position, rest.position, object->LocalPosition(), [&](Vec3 v) { object->SetLocalPosition(v); },
+        std::plus());
     target.shownPosition = object->LocalPosition();
-    Drive(pose.rotation, rest.rotation, object->LocalRotation(), [&](Quat q) { object->SetLocalRotation(q); }, std::multiplies());
-    Drive(pose.scale, rest.scale, object->LocalScale(), [&](Vec3 v) { object->SetLocalScale(v); }, std::multiplies());
-    Drive(pose.active, rest.active, object->IsActiveSelf(), [&](bool on) { object->SetActive(on); }, [](bool, bool on) { return on; });
+    Drive(
+        pose.rotation, rest.rotation, object->LocalRotation(), [&](Quat q) { object->SetLocalRotation(q); },
+        std::multiplies());
+    Drive(
+        pose.scale, rest.scale, object->LocalScale(), [&](Vec3 v) { object->SetLocalScale(v); }, std::multiplies());
+    Drive(
+        pose.active, rest.active, object->IsActiveSelf(), [&](bool on) { object->SetActive(on); },
+        [](bool, bool on) { return on; });
 }

@@ -31,14 +31,14 @@ SunShadow::SunShadow(const View& view, Vec3 sunDirection) : toSun(glm::normalize
         const float depth = std::min(GroundDistance(view.position.y, ray), reach);
         // What stands on the ground is met somewhat before it.
         for (const float share : {0.85f, 1.0f}) {
-seen.Include(worldToSun * Vec4(view.position + ray * depth * share, 1));
+            seen.Include(worldToSun * Vec4(view.position + ray * depth * share, 1));
         }
     }
     const Vec2 half = Vec2(RoundUpExtent(seen.Size().x), RoundUpExtent(seen.Size().y)) / 2.0f;
     const Vec2 texel = half * 2.0f / Vec2(MAP_SIZE);
     const Vec2 center = glm::round(Vec2(seen.Center()) / texel) * texel;
     const float depth = seen.Center().z;
-const float depthRange = seen.Size().z / 2 + TALLEST_CASTER;
+    const float depthRange = seen.Size().z / 2 + TALLEST_CASTER;
     texelSize = std::max(texel.x, texel.y);
     worldToClip = glm::orthoLH_NO(center.x - half.x, center.x + half.x, center.y - half.y, center.y + half.y,
                                   depth - depthRange, depth + depthRange) *

@@ -29,9 +29,9 @@ Emitter::Emitter(const Data& data)
       _spin(data.Get("spin", Vec2(0))),
       _stretch(data.Get("stretch", 0.0f)),
       _flat(data.Get("flat", false)) {
-    data.AllowOnly({"burst", "rate",      "perUnit", "delay",   "local",   "life", "speed",  "radius", "at",
-                    "box",   "direction", "radial",  "spread",  "gravity", "drag", "sprite", "mesh",   "size",
-                    "angle", "spin",      "stretch", "flat",    "grow",    "alpha", "color", "colors"});
+    data.AllowOnly({"burst", "rate",      "perUnit", "delay",  "local",   "life",  "speed",  "radius", "at",
+                    "box",   "direction", "radial",  "spread", "gravity", "drag",  "sprite", "mesh",   "size",
+                    "angle", "spin",      "stretch", "flat",   "grow",    "alpha", "color",  "colors"});
     if (const Data* mesh = data.Find("mesh")) _model = Model::Read(*mesh);
     if (const Data* grow = data.Find("grow")) _growth = ReadOneOrMore<float>(*grow);
     if (const Data* alpha = data.Find("alpha")) _opacity = ReadOneOrMore<float>(*alpha);
@@ -101,7 +101,8 @@ void Emitter::DrawSprite(DrawList& list, const Particle& particle) const {
 }
 
 void Emitter::DrawMesh(DrawList& list, const Particle& particle, Vec3 spinAxis) const {
-    const Mat4 turned = glm::rotate(glm::translate(Mat4(1), particle.position), particle.angle, _flat ? UP_AXIS : spinAxis);
+    const Mat4 turned =
+        glm::rotate(glm::translate(Mat4(1), particle.position), particle.angle, _flat ? UP_AXIS : spinAxis);
     list.AddMesh(_model->joints.front().mesh, glm::scale(turned, Vec3(particle.size)),
                  {.tint = particle.paint.color, .glow = particle.paint.glow, .castsShadow = false});
 }

@@ -92,7 +92,8 @@ void RenderTarget::SavePng(const std::filesystem::path& file) const {
     std::vector<std::uint8_t> pixels = ReadPixels();
     for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
     const glm::ivec2 size = Size();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
     const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
     SDL_FreeSurface(surface);
     if (!saved) throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());

@@ -42,7 +42,7 @@ bool IsFlat(const Solid& solid, const std::vector<int>& points) {
 Paint PaintAt(const Coat& coat, float along, int band, Vec3 normal) {
     if (coat.top && normal.y > TOP_SLOPE) return *coat.top;
     if (coat.striped) return coat.paints[band % coat.paints.size()];
-return Paint::Along(coat.paints, along);
+    return Paint::Along(coat.paints, along);
 }
 
 }  // namespace
@@ -58,9 +58,9 @@ void Mesh::Add(const Solid& solid, const Mat4& placement, const Coat& coat) {
     Bounds bounds;
     for (Solid::Point& point : placed.points) {
         point.position = placement * Vec4(point.position, 1);
-bounds.Include(point.position);
+        bounds.Include(point.position);
     }
-_bounds.Include(bounds);
+    _bounds.Include(bounds);
 
     const bool mirrored = glm::determinant(placement) < 0;
     const auto firstFace = static_cast<std::uint32_t>(_faces.size());

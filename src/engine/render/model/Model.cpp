@@ -16,13 +16,14 @@ using Layers = std::vector<const Data*>;
 
 constexpr int DEEPEST_NESTING = 48;
 constexpr std::string_view MODEL_KEYS[] = {"from", "palette", "define", "parts", "clips", "without"};
-constexpr std::string_view PART_KEYS[] = {"at",     "base",   "rot",  "scale",   "parts",  "use",  "palette",
-                                          "joint",  "mirror", "ring", "scatter", "repeat", "seed", "color",
-                                          "stripes", "top",   "vary", "shadow",  "jitter"};
+constexpr std::string_view PART_KEYS[] = {"at",      "base",   "rot",  "scale",   "parts",  "use",  "palette",
+                                          "joint",   "mirror", "ring", "scatter", "repeat", "seed", "color",
+                                          "stripes", "top",    "vary", "shadow",  "jitter"};
 
 const Data* FindUnknownModelKey(const Data& data) {
     const auto& entries = data.Entries();
-    const auto found = std::ranges::find_if(entries, [](const Data& e) { return !std::ranges::count(MODEL_KEYS, e.Key()); });
+    const auto found =
+        std::ranges::find_if(entries, [](const Data& e) { return !std::ranges::count(MODEL_KEYS, e.Key()); });
     return found == entries.end() ? nullptr : &*found;
 }
 
@@ -190,7 +191,8 @@ private:
     void EnterJoint(const Data& part, Context& context) {
         const std::string& written = part["joint"].Text();
         const std::string name = written + context.copy.number + context.copy.side;
-        context.emptied |= std::ranges::count(context.emptiedJoints, written) + std::ranges::count(context.emptiedJoints, name) > 0;
+        context.emptied |=
+            std::ranges::count(context.emptiedJoints, written) + std::ranges::count(context.emptiedJoints, name) > 0;
 
         // A joint named at the top of a model with no place of its own is one that exists already, at whatever depth.
         const bool placed = part.Find("at") || part.Find("base") || part.Find("rot") || part.Find("scale");

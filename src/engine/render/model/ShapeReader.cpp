@@ -85,10 +85,12 @@ constexpr ShapeKind SHAPES[] = {
     {"ground", [](const Arguments& s) { return Solid::Ground(s.Pair(), std::max(s.part.Get("cell", 6.0f), 0.1f)); }},
 };
 
-constexpr std::string_view OPTIONS[] = {"sides", "bevel", "detail", "radius", "depth", "cell", "axis", "taper", "shift"};
+constexpr std::string_view OPTIONS[] = {"sides", "bevel", "detail", "radius", "depth",
+                                        "cell",  "axis",  "taper",  "shift"};
 
 void Seat(Solid& solid) {
-    const float lowest = std::ranges::min(solid.points, {}, [](const auto& point) { return point.position.y; }).position.y;
+    const float lowest =
+        std::ranges::min(solid.points, {}, [](const auto& point) { return point.position.y; }).position.y;
     for (Solid::Point& point : solid.points) point.position.y -= lowest;
 }
 
