@@ -1,5 +1,7 @@
 #include "foundation/scene/SceneExtensions.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "foundation/log/Error.h"
 
 namespace Extensions {
@@ -50,5 +52,23 @@ std::string GetPathWhile(const SceneObject* object, const std::function<bool(con
     for (; object && condition(object); object = object->Parent())
         path = object->Name() + (path.empty() ? "" : "/") + path;
     return path;
+}
+
+const Sprite* GetSprite(const SceneObject* object) {
+    const Image* image = object ? GetFirstComponent<Image>(object) : nullptr;
+    return image ? &image->GetSprite() : nullptr;
+}
+
+void SetAlpha(Graphic* graphic, float alpha) {
+    graphic->SetAlpha(alpha);
+}
+
+void SetRendererSortingOrderRecursive(const SceneObject* object, int order) {
+    for (Canvas* canvas : object->GetComponentsInChildren<Canvas>(Inactive::Include)) canvas->SetSortingOrder(order);
+}
+
+void AddRendererSortingOrderRecursive(const SceneObject* object, int addOrder) {
+    for (Canvas* canvas : object->GetComponentsInChildren<Canvas>(Inactive::Include))
+        canvas->SetSortingOrder(canvas->SortingOrder() + addOrder);
 }
 }  // namespace Extensions

@@ -5,6 +5,9 @@
 
 #include "engine/scene/Component.h"
 
+class Graphic;
+class Sprite;
+
 namespace Extensions {
 void RestoreLocalSettingsToDefault(SceneObject* object);
 void ReplicatePositionAndRotation(SceneObject* object, const SceneObject* source);
@@ -76,6 +79,17 @@ inline std::string GetFullPath(const SceneObject* object) {
 }
 // The path down to `object`, from as far up as `condition` holds.
 std::string GetPathWhile(const SceneObject* object, const std::function<bool(const SceneObject*)>& condition);
+
+// The picture of the first image at or below `object`, if there is one.
+const Sprite* GetSprite(const SceneObject* object);
+void SetAlpha(Graphic* graphic, float alpha);
+
+// Only canvases are drawn in an order of their own; the world is sorted by depth.
+void SetRendererSortingOrderRecursive(const SceneObject* object, int order);
+void AddRendererSortingOrderRecursive(const SceneObject* object, int addOrder);
+inline void UpdateRendererSortingOrderRecursive(const SceneObject* object, int baseOrder) {
+    AddRendererSortingOrderRecursive(object, baseOrder);
+}
 
 // A copy beside the original.
 inline SceneObject* CloneTpl(const SceneObject* tpl) {
