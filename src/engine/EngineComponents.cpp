@@ -1,6 +1,7 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/canvas/CanvasComponents.h"
+#include "engine/feedback/FeedbackComponents.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderComponents.h"
@@ -8,6 +9,7 @@
 
 void RegisterEngineComponents() {
     RegisterCanvasComponents();
+    RegisterFeedbackComponents();
     RegisterRenderComponents();
 
     Templates::Register<BoxCollider>();

@@ -1,8 +1,5 @@
 #include "support/TestDirectories.h"
 
-#include <cstdlib>
-#include <fstream>
-
 namespace fs = std::filesystem;
 
 fs::path SourceDirectory() {
@@ -11,20 +8,4 @@ fs::path SourceDirectory() {
 
 fs::path BuildDirectory() {
     return BUILD_DIRECTORY;
-}
-
-TemporaryDirectory::TemporaryDirectory() {
-    std::string pattern = fs::temp_directory_path() / "lanternfall-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
-    _path = pattern;
-}
-
-TemporaryDirectory::~TemporaryDirectory() {
-    std::error_code ignored;
-    fs::remove_all(_path, ignored);
-}
-
-void TemporaryDirectory::Write(const fs::path& file, std::string_view bytes) const {
-    fs::create_directories((_path / file).parent_path());
-    std::ofstream(_path / file, std::ios::binary) << bytes;
 }

@@ -2,10 +2,12 @@
 
 #include "engine/platform/Application.h"
 #include "engine/render/Live.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 constexpr float REFERENCE_ASPECT = 9.0f / 16;
-}
+constexpr double SHAKES_A_SECOND = 24;
+}  // namespace
 
 Camera* Camera::Main() {
     const std::vector<Camera*>& cameras = Live<Camera>::All();
@@ -16,7 +18,17 @@ View Camera::GetView() const {
     const float aspect = Screen::Aspect();
     const float halfHeight = std::tan(glm::radians(_fieldOfView) / 2) * std::max(1.0f, REFERENCE_ASPECT / aspect);
     const float fieldOfView = glm::degrees(std::atan(halfHeight)) * 2;
-    return {Object()->Position(), Object()->Rotation(), fieldOfView, aspect, _nearClip, _farClip};
+    View view{Object()->Position(), Object()->Rotation(), fieldOfView, aspect, _nearClip, _farClip};
+    if (_shakeStrength > 0)
+        view.position += Tweens::Tremble(static_cast<float>(Time::Now() * SHAKES_A_SECOND)) * _shakeStrength;
+    return view;
+}
+
+void Camera::Shake(float strength, float seconds) {
+    if (strength < _shakeStrength) return;
+    _shake.Kill();
+    _shakeStrength = strength;
+    _shake = Tweens::Value(this, strength, 0, seconds, [this](float left) { _shakeStrength = left; });
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {

@@ -2,6 +2,7 @@
 
 #include "engine/render/draw/View.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/TweenHandle.h"
 
 // A perspective camera that looks along its object's forward axis and fills the screen.
 // Screen points are pixels and viewport points 0 to 1, both from the bottom left; their z is the depth ahead.
@@ -17,6 +18,8 @@ public:
     float FarClip() const { return _farClip; }
 
     View GetView() const;
+    // Trembles the view, not the object, by up to that many units. A stronger shake under way goes on instead.
+    void Shake(float strength, float seconds);
 
     Vec3 WorldToViewportPoint(Vec3 point) const { return GetView().WorldToViewport(point); }
     Vec3 ViewportToWorldPoint(Vec3 point) const { return GetView().ViewportToWorld(point); }
@@ -35,4 +38,7 @@ private:
     float _fieldOfView = 40;
     float _nearClip = 0.5f;
     float _farClip = 700;
+
+    float _shakeStrength = 0;
+    TweenHandle _shake;
 };

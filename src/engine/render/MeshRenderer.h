@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Visual.h"
 
 struct Model;

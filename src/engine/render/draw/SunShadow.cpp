@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 
 struct Solid;
 

@@ -1,0 +1,18 @@
+// The fixture of the whole-game tests in tests/play/: the real game on a fresh data directory, played through the
+// driver. Any error that the game logs, up to and including its quit, fails the test.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "drive/Driver.h"
+#include "support/LogWatcher.h"
+#include "support/TestDirectories.h"
+
+class Scenario : public testing::Test {
+protected:
+    LogWatcher log;
+    // The game starts at the first call to `game`, so a test can put files here before that.
+    TemporaryDirectory dataDirectory;
+    Driver game{{.dataDirectory = dataDirectory.Path()}};
+};

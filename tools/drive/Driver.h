@@ -1,0 +1,80 @@
+// Plays the real game with no window: fixed steps, a seeded random generator, a virtual clock and no network.
+// What cannot be done throws. Between calls the game's own classes can be read and called as usual.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/Game.h"
+#include "drive/Look.h"
+#include "engine/render/gl/RenderStats.h"
+
+class GlWindow;
+
+// Reads "2030-01-15T10:00:00" as a local time.
+WallClock::TimePoint ParseLocalTime(const std::string& text);
+
+struct DriverOptions {
+    std::filesystem::path dataDirectory;
+    uint64_t seed = 1;
+    glm::ivec2 size{540, 960};
+    WallClock::TimePoint clock = ParseLocalTime("2030-01-15T10:00:00");
+    std::string scene = Game::FIRST_SCENE;
+    std::vector<std::filesystem::path> contentDirectories = Game::ContentDirectories();
+};
+
+class Driver {
+public:
+    static constexpr double STEP = 1.0 / 60;
+
+    explicit Driver(DriverOptions options);
+    ~Driver();
+
+    // Starts the game unless it is running. Every other call but Preview does this first.
+    void Start();
+    // Saves, as closing the window does.
+    void Quit();
+    // Quits, moves the wall clock on and starts again on the same directory.
+    void Restart(double secondsAway = 0);
+    // Minimises, moves the clocks on and restores.
+    void Away(double seconds);
+
+    void Step(int frames = 1);
+    void Wait(double seconds);
+    // False when the time ran out first.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double timeout);
+    void WaitForWindow(const std::string& window, double timeout = 10);
+
+    // Points are in pixels from the top left. Each of these runs the frames that a finger would take.
+    void Tap(Vec2 point);
+    // Throws unless a finger can reach it.
+    void Tap(const std::string& path);
+    // Taps where the object is, whatever lies over it. True when it was in reach.
+    bool TapOver(const std::string& path);
+    void Down(Vec2 point);
+    void Move(Vec2 point);
+    void Up();
+    void Drag(Vec2 from, Vec2 to);
+    void Type(std::string_view text);
+
+    Look LookAround();
+    RenderStats Shot(const std::filesystem::path& png);
+    // Draws a template or model alone, from several sides, and returns its triangles. Needs no running game.
+    int Preview(const std::string& resource, const std::filesystem::path& png);
+
+    // Errors logged and exceptions caught since the driver was made.
+    int Errors() const;
+    // The addresses that the game asked a browser to open.
+    const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
+
+private:
+    EngineOptions NextRunOptions();
+    void PrepareToDraw(const std::filesystem::path& png);
+
+    DriverOptions _options;
+    int _errorsBefore;
+    std::vector<std::string> _openedUrls;
+    std::unique_ptr<GlWindow> _window;
+    std::optional<Game> _game;
+};
