@@ -164,11 +164,11 @@ template <class T>
 struct FieldCodec<std::optional<T>> {
     static void Load(std::optional<T>& value, const Data& data, FieldLoader& loader) {
         if (data.IsNull()) return value.reset();
-        FieldCodec<T>::Load(value ? *value : value.emplace(), data, loader);
+        FieldCodec<T>::Load(value ? *value : value.emplace(T()), data, loader);
     }
 
     static void Copy(std::optional<T>& value, std::optional<T>& original, const FieldRemapper& remapper) {
         if (!original) return value.reset();
-        FieldCodec<T>::Copy(value.emplace(), *original, remapper);
+        FieldCodec<T>::Copy(value.emplace(T()), *original, remapper);
     }
 };

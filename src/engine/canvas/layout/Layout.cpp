@@ -98,7 +98,7 @@ float Layout::Room(int axis) const {
 }
 
 // The low edge of something that long, once it is aligned.
-float Layout::Start(int axis, float extent) const {
+float Layout::AlignedStart(int axis, float extent) const {
     return RectTransform::Of(this)->LocalRect().min[axis] + _padding.low[axis] +
            (Room(axis) - extent) * _align.share[axis];
 }
@@ -122,7 +122,7 @@ void Layout::ArrangeAlong(const Items& items, int axis) const {
     }
 
     // A row runs rightwards, a column downwards.
-    float edge = Start(axis, length());
+    float edge = AlignedStart(axis, length());
     for (size_t step = 0; step < items.size(); ++step) {
         const size_t i = axis == 0 ? step : items.size() - 1 - step;
         items[i]->Place(axis, edge, extents[i]);
@@ -134,7 +134,7 @@ void Layout::ArrangeAcross(const Items& items, int axis) const {
     for (RectTransform* item : items) {
         float extent = Grows(*item, axis) ? Room(axis) : WantedExtent(*item, axis);
         if (FittedContent(*item, axis)) extent = std::min(extent, Room(axis));
-        item->Place(axis, Start(axis, extent), extent);
+        item->Place(axis, AlignedStart(axis, extent), extent);
     }
 }
 
@@ -146,7 +146,7 @@ void Layout::ArrangeGrid(const Items& items, int axis) const {
         const size_t row = i / columns;
         const size_t cells = axis == 0 ? std::min(columns, items.size() - row * columns) : rows;
         const size_t place = axis == 0 ? i % columns : rows - 1 - row;
-        const float start = Start(axis, Span(_cell[axis] * static_cast<float>(cells), cells));
+        const float start = AlignedStart(axis, Span(_cell[axis] * static_cast<float>(cells), cells));
         items[i]->Place(axis, start + (_cell[axis] + _spacing) * static_cast<float>(place), _cell[axis]);
     }
 }

@@ -31,7 +31,7 @@ private:
     bool RunsAlong(int axis) const { return _type == (axis == 0 ? Type::Row : Type::Column); }
     float Span(float extents, size_t count) const;
     size_t Columns(size_t items) const;
-    float Start(int axis, float extent) const;
+    float AlignedStart(int axis, float extent) const;
     float Room(int axis) const;
     void ArrangeAlong(const Items& items, int axis) const;
     void ArrangeAcross(const Items& items, int axis) const;
