@@ -3,7 +3,9 @@
 
 #include "support/Process.h"
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
     const std::tuple<const char*, bool, const char*> cases[] = {
@@ -13,4 +15,15 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
         EXPECT_EQ(game.Wait() == 0, succeeds) << option;
         EXPECT_THAT(game.Output() + game.ErrorOutput(), HasSubstr(words));
     }
+}
+
+TEST(CommandLine, TheDriverAnswersEveryCommandAndFailsIfOneDid) {
+    const TemporaryDirectory files;
+    const fs::path png = files.Path() / "soldier.png";
+    files.Write("script", "# a comment\n\nfly\npreview Models/Units/Soldier " + png.string());
+    Process drive({BuildDirectory() / "lanternfall-drive", files.Path() / "script"});
+    EXPECT_EQ(drive.Wait(), 1);
+    EXPECT_THAT(drive.Output(), StartsWith(R"({"ok":false,"error":"unknown command \"fly\""}
+{"ok":true,"triangles":)"));
+    EXPECT_TRUE(fs::exists(png));
 }

@@ -3,6 +3,24 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// Once the GL driver is unloaded, all that its globals held looks leaked. So under the sanitizers nothing is unloaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+
+// SDL leaves its connection to the desktop's message bus open.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+#endif
+
 namespace {
 constexpr int TALLEST_FIRST_HEIGHT = 1280;
 // Beside the view in a wide window.
