@@ -1,5 +1,10 @@
 #include "ui/UiComponents.h"
 
 #include "engine/resources/Templates.h"
+#include "ui/framework/FrameworkComponents.h"
+#include "ui/widgets/WidgetComponents.h"
 
-void RegisterUiComponents() {}
+void RegisterUiComponents() {
+    RegisterWindowFrameworkComponents();
+    RegisterWidgetComponents();
+}

@@ -1,0 +1,4 @@
+// Makes the components of the window system known to templates.
+#pragma once
+
+void RegisterWindowFrameworkComponents();

@@ -1,0 +1,28 @@
+#include "ui/widgets/WidgetComponents.h"
+
+#include "engine/resources/Templates.h"
+#include "ui/widgets/attention/TutorialAttentionButton.h"
+#include "ui/widgets/attention/UiEffects.h"
+#include "ui/widgets/progress/LevelProgression.h"
+#include "ui/widgets/progress/ProgressBar.h"
+#include "ui/widgets/progress/ProgressSectionCaptioned.h"
+#include "ui/widgets/progress/ProgressShiftFiller.h"
+#include "ui/widgets/settings/ChangeLanguage.h"
+#include "ui/widgets/settings/CheckBox.h"
+#include "ui/widgets/settings/LanguageItem.h"
+#include "ui/widgets/upgrade/UpgradeAvailability.h"
+
+void RegisterWidgetComponents() {
+    Templates::Register<ChangeLanguage>();
+    Templates::Register<CheckBox>();
+    Templates::Register<LanguageItem>();
+    Templates::Register<LevelProgression>();
+    Templates::Register<ProgressBar>();
+    Templates::Register<ProgressSectionCaptioned>();
+    Templates::Register<ProgressShiftFiller>();
+    Templates::Register<TutorialAttentionButton>();
+    Templates::Register<UIPulsing>();
+    Templates::Register<UiEffectPulse>();
+    Templates::Register<UiEffectRotate>();
+    Templates::Register<UpgradeAvailability>();
+}

@@ -1,0 +1,4 @@
+// Makes the shared widgets known to templates.
+#pragma once
+
+void RegisterWidgetComponents();
