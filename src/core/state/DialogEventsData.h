@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "core/save/IPersistent.h"
+#include "foundation/records/Enums.h"
+
+// The tutorial steps that the player has been through.
+class DialogEventsData : public IPersistent {
+public:
+    bool IsCompleted(EnumDialogEvent eventType) const;
+    void SetCompleted(EnumDialogEvent eventType);
+
+    void Load(const DataGame& data) override;
+    void Save(DataGame& data) const override;
+
+private:
+    std::vector<EnumDialogEvent> _completedEvents;
+};
