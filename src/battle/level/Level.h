@@ -1,0 +1,61 @@
+// The root of the battle: it starts the level's parts in order and hands them to one another.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "services/remote/IRemoteListener.h"
+
+class BaseChallengeMode;
+class EnvironmentChanger;
+class MainFarmPoint;
+class Player;
+
+class Level : public Component, public IRemoteListener {
+public:
+    Level();
+    ~Level() override;
+
+    Routine Init(Player& player);
+    bool IsReady() const { return _isReady; }
+
+    Ref<MainFarmPoint> MainFarm() const { return _mainFarm; }
+    Ref<EnvironmentChanger> Environment() const { return _environment; }
+    // The challenge mode in use, whether or not a run is going on.
+    Ref<BaseChallengeMode> Challenge() const { return _challenges.at(_activeChallengeIndex); }
+    bool IsChallengeRunning() const;
+    // What every dealer aims at: the challenge's target during a run, else the boss.
+    Ref<MainFarmPoint> CurrentTarget() const;
+
+    SceneObject* SpawnClickersPoint() const { return _spawnClickersPoint; }
+    SceneObject* BankLocationCameraTarget() const { return _bankLocationCameraTarget; }
+    SceneObject* MergingAreaParent() const { return _mergingAreaParent; }
+    // Where the hangar stands; each location moves its own hangar scenery here.
+    SceneObject* HangarPoint() const { return _hangarPoint; }
+    SceneObject* GetPlayerTransform() const { return Object(); }
+
+    // The crack in the ground that a boss leaves when it lands.
+    SceneObject* EnvironmentAfterFalling() const { return _environmentAfterFalling; }
+    void EnableFault() { _environmentAfterFalling->SetActive(true); }
+    void DisableFault() { _environmentAfterFalling->SetActive(false); }
+
+    static bool HasBank();
+
+    std::vector<std::string> RemoteKeys() const override { return {"ChallengeMode"}; }
+    void ApplyRequestResult(const RemoteDataValue& dataValue) override;
+
+private:
+    void Describe(Fields& fields) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+    Ref<MainFarmPoint> _mainFarm;
+    Ref<EnvironmentChanger> _environment;
+    Ref<SceneObject> _environmentAfterFalling;
+    Ref<SceneObject> _spawnClickersPoint;
+    Ref<SceneObject> _bankLocationCameraTarget;
+    Ref<SceneObject> _mergingAreaParent;
+    Ref<SceneObject> _hangarPoint;
+
+    std::vector<Ref<BaseChallengeMode>> _challenges;
+    size_t _activeChallengeIndex = 0;
+    bool _isReady = false;
+};

@@ -1,0 +1,71 @@
+// One run of the game: it owns the player's roster, the level and the features' models, and ticks them.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+
+enum class EnumConsumable : int32_t;
+class AssetReleaseScheduler;
+class Level;
+class Player;
+
+enum class EnumUpgradeTanksType { BY_CHIP, MERGING };
+enum class EnumLevelResult { WIN, FAIL };
+
+class Session : public Component {
+public:
+    Session();
+    ~Session() override;
+
+    static Session* Create();
+    void Init();
+    Routine CreateLevel();
+    // Brings up the interface once the boss has landed.
+    void StartGame();
+    void Tick();
+
+    Player& GetPlayer() const;
+    Ref<Level> GetLevel() const { return _level; }
+    SceneObject* LevelHolder() const { return _levelHolder; }
+    // False while a level loads, when the army and the boss are not yet what the save says.
+    bool IsLevelReady() const;
+    // Copies the army, the boss and the level into the persistent records, if the level is ready.
+    void SaveState();
+
+    void SkipLevel();
+    void BuildLevel();
+    void Restart() { BuildLevel(); }
+    void OnLevelEndedHandler(EnumLevelResult result);
+
+    // The coins that the end-of-level window shows.
+    int EarnedCoins() const { return _earnedCoins; }
+    void AddEarnedCoins(int amount);
+    void MultiplyEarnedCoins(int multiplier);
+    void SaveEarnedCoins();
+
+    // Grants a consumable, a bonus or a unique item by the id of its config.
+    void ApplyItem(uint32_t id, uint32_t amount);
+
+    // The remote switches.
+    int ShootType() const { return _shootType; }
+    void SetShootType(int type) { _shootType = type; }
+    EnumUpgradeTanksType UpgradeTanksType() const { return _upgradeTanksType; }
+    void SetUpgradeTanksType(EnumUpgradeTanksType type);
+
+private:
+    Routine LoadLevel();
+    Routine LoadLevelContent();
+    Task<Level*> CreateLevelById(uint32_t id);
+    void TryClear();
+    Routine ShowStartUI();
+    void ShowUI();
+
+    std::unique_ptr<Player> _player;
+    Ref<Level> _level;
+    Ref<SceneObject> _levelHolder;
+    int _earnedCoins = 0;
+    EnumUpgradeTanksType _upgradeTanksType = EnumUpgradeTanksType::BY_CHIP;
+    int _shootType = 1;
+    bool _initialized = false;
+};
