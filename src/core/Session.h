@@ -5,12 +5,11 @@
 
 #include "engine/scene/Component.h"
 
-enum class EnumConsumable : int32_t;
-class AssetReleaseScheduler;
+enum class EnumUpgradeTanksType : int32_t;
 class Level;
 class Player;
 
-enum class EnumUpgradeTanksType { BY_CHIP, MERGING };
+
 enum class EnumLevelResult { WIN, FAIL };
 
 class Session : public Component {
@@ -64,8 +63,9 @@ private:
     std::unique_ptr<Player> _player;
     Ref<Level> _level;
     Ref<SceneObject> _levelHolder;
+    RoutineHandle _building;
     int _earnedCoins = 0;
-    EnumUpgradeTanksType _upgradeTanksType = EnumUpgradeTanksType::BY_CHIP;
+    EnumUpgradeTanksType _upgradeTanksType{};
     int _shootType = 1;
     bool _initialized = false;
 };

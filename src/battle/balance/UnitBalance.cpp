@@ -6,6 +6,7 @@
 #include "battle/balance/Curves.h"
 #include "core/G.h"
 #include "core/Session.h"
+#include "core/state/PlayerProgress.h"
 #include "progression/market/GameMarket.h"
 
 using Curves::Growth;

@@ -9,7 +9,7 @@ namespace {
 // The lab asks with the level that a research reaches, so this line looks one level back.
 std::string ResearchInfo(std::string_view term, uint32_t level, float (*value)(uint32_t), char sign, char unit) {
     const auto green = [&](uint32_t at) { return fmt::format("<color=\"green\">{}{}{}</color>", sign, value(at), unit); };
-    return fmt::format("{}: {} -> {}\n", Localization::Get(term), green(std::max(level, 1u) - 1), green(level));
+    return fmt::format("{}: {} -> {}\n", Localization::Translate(term), green(std::max(level, 1u) - 1), green(level));
 }
 
 std::string PercentInfo(std::string_view term, uint32_t level, float (*percent)(uint32_t)) {

@@ -16,7 +16,7 @@ std::string GameMarket::GetInfoPattern(std::string title, uint32_t level, const 
 }
 
 std::string GameMarket::InfoLine(std::string_view term, uint32_t level, const ValueAtLevel& calculateFunc, GameMarketInfoNumberFormat format) {
-    return GetInfoPattern(Localization::Get(term), level, calculateFunc, format);
+    return GetInfoPattern(Localization::Translate(term), level, calculateFunc, format);
 }
 
 std::string GameMarket::FormatNumber(float number, GameMarketInfoNumberFormat format) {

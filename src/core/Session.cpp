@@ -1,0 +1,125 @@
+#include "core/Session.h"
+
+#include "battle/camera/CameraManager.h"
+#include "battle/level/Level.h"
+#include "battle/skills/SkillsSystem.h"
+#include "battle/target/MainFarmPoint.h"
+#include "core/G.h"
+#include "core/Player.h"
+#include "core/save/Save.h"
+#include "core/settings/LevelSettings.h"
+#include "core/state/GlobalTime.h"
+#include "core/state/Inventory.h"
+#include "core/state/PlayerProgress.h"
+#include "engine/math/Saturate.h"
+#include "foundation/assets/Assets.h"
+#include "foundation/config/Configs.h"
+#include "foundation/log/Error.h"
+#include "foundation/records/conf/ConfItems.h"
+#include "progression/lab/Lab.h"
+#include "services/analytics/DirectAnalytics.h"
+
+Session::Session() = default;
+Session::~Session() = default;
+
+Session* Session::Create() { return SceneObject::Create("Session")->AddComponent<Session>(); }
+
+void Session::Init() {
+    if (Save::GlobalTime().IsFirstEntry()) DirectAnalytics::Report("first_login");
+    SkillsSystem::Init("@skills/skills_data");
+    _player = std::make_unique<Player>();
+    _player->Init();
+    _initialized = true;
+}
+
+Player& Session::GetPlayer() const {
+    Error::Verify(_player != nullptr, "Session is not ready.");
+    return *_player;
+}
+
+void Session::Tick() {
+    if (!_initialized) return;
+    Save::Lab().Update();
+}
+
+Routine Session::CreateLevel() {
+    co_await LoadLevel();
+    co_await LoadLevelContent();
+}
+
+Routine Session::LoadLevel() {
+    // The new level is built from the records, so they must hold all that happened in the old one.
+    SaveState();
+    CameraManager::Activate(CameraTypeEnum::BEGINNER);
+    TryClear();
+    _level = co_await CreateLevelById(Save::Progress().LevelId());
+}
+
+void Session::TryClear() {
+    if (_levelHolder) _levelHolder->Destroy();
+    _levelHolder = nullptr;
+}
+
+Task<Level*> Session::CreateLevelById(uint32_t id) {
+    if (!_levelHolder) _levelHolder = SceneObject::Create("LevelHolder");
+    const SceneObject* prefab = co_await LevelSettings::GetPrefabByID(id);
+    SceneObject* level = prefab->Clone(_levelHolder);
+    level->SetName(fmt::format("Level {}", id));
+    co_return level->GetComponent<Level>();
+}
+
+Routine Session::LoadLevelContent() {
+    co_await _level->Init(*_player);
+    CameraManager::SetTarget(_level->MainFarm()->CameraTarget());
+}
+
+bool Session::IsLevelReady() const { return _level && _level->IsReady() && !_level->Object()->IsDoomed(); }
+
+void Session::SaveState() {
+    if (!IsLevelReady()) return;
+    _player->SaveState();
+    _level->MainFarm()->SaveState();
+}
+
+void Session::StartGame() { StartRoutine(ShowStartUI()); }
+
+Routine Session::ShowStartUI() {
+    co_await Until([this] { return IsLevelReady() && _level->MainFarm()->CanGetDamage(); });
+    ShowUI();
+}
+
+void Session::ShowUI() {}
+
+void Session::SkipLevel() {
+    Save::Progress().IncreaseLevel();
+    BuildLevel();
+}
+
+void Session::BuildLevel() {
+    _building.Stop();
+    _building = StartRoutine(CreateLevel());
+}
+
+void Session::OnLevelEndedHandler(EnumLevelResult result) {
+    if (result == EnumLevelResult::WIN) Save::Progress().IncreaseLevel();
+}
+
+void Session::AddEarnedCoins(int amount) { _earnedCoins = SaturatingAdd(_earnedCoins, amount); }
+void Session::MultiplyEarnedCoins(int multiplier) { _earnedCoins = SaturatingMul(_earnedCoins, multiplier); }
+void Session::SaveEarnedCoins() { Save::Inventory().AddConsumableItem(EnumConsumable::COIN, Saturate<uint64_t>(_earnedCoins)); }
+
+void Session::ApplyItem(uint32_t id, uint32_t amount) {
+    const ConfBase* conf = &G::GetConfigs().Get<ConfBase>(id);
+    if (const auto* consumable = dynamic_cast<const ConfConsumable*>(conf)) {
+        Save::Inventory().AddConsumableItem(consumable->type, amount);
+    } else if (dynamic_cast<const ConfInventoryItem*>(conf)) {
+        Save::Inventory().AddPurchaseItem(id, 1);
+    } else {
+        throw std::out_of_range(fmt::format("I don't know any reward with that type. {0}", id));
+    }
+}
+
+void Session::SetUpgradeTanksType(EnumUpgradeTanksType type) {
+    _upgradeTanksType = type;
+    Save::Progress().LoadChallengeData(type);
+}
