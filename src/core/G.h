@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/scene/Component.h"
+#include "foundation/scene/Singleton.h"
 
 class Configs;
 class GameData;
@@ -14,7 +14,7 @@ class RemoteData;
 class Session;
 class TimeRewards;
 
-class G : public Component {
+class G : public Singleton<G> {
 public:
     // Real seconds between the saves that guard against a crash.
     static constexpr float AUTOSAVE_INTERVAL = 30;
@@ -22,7 +22,6 @@ public:
     G();
     ~G() override;
 
-    static Ref<G> Instance();
     static Configs& GetConfigs();
     static TimeRewards& GetTimeRewards();
     static RemoteData& Remote();
@@ -51,7 +50,7 @@ private:
 
     Routine Launch();
     Routine Init(ILoader& loader);
-    static Routine LoadConfigs();
+    static void LoadConfigs();
     static void LoadGameSettings();
     void LoadGameState();
     Routine Autosave();

@@ -17,7 +17,7 @@
 #include "core/state/Inventory.h"
 #include "core/state/PlayerProgress.h"
 #include "engine/math/Saturate.h"
-#include "foundation/assets/Assets.h"
+#include "foundation/pool/Assets.h"
 #include "foundation/config/Configs.h"
 #include "foundation/log/Error.h"
 #include "foundation/records/conf/ConfUnits.h"

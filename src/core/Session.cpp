@@ -12,14 +12,14 @@
 #include "core/state/Inventory.h"
 #include "core/state/PlayerProgress.h"
 #include "engine/math/Saturate.h"
-#include "foundation/assets/Assets.h"
+#include "foundation/pool/AssetReleaseScheduler.h"
 #include "foundation/config/Configs.h"
 #include "foundation/log/Error.h"
 #include "foundation/records/conf/ConfItems.h"
 #include "progression/lab/Lab.h"
 #include "services/analytics/DirectAnalytics.h"
 
-Session::Session() = default;
+Session::Session() : _releaseScheduler(std::make_unique<AssetReleaseScheduler>()) {}
 Session::~Session() = default;
 
 Session* Session::Create() { return SceneObject::Create("Session")->AddComponent<Session>(); }
@@ -39,6 +39,7 @@ Player& Session::GetPlayer() const {
 
 void Session::Tick() {
     if (!_initialized) return;
+    _releaseScheduler->Update();
     Save::Lab().Update();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 
 enum class EnumUpgradeTanksType : int32_t;
+class AssetReleaseScheduler;
 class Level;
 class Player;
 
@@ -27,6 +28,7 @@ public:
     Player& GetPlayer() const;
     Ref<Level> GetLevel() const { return _level; }
     SceneObject* LevelHolder() const { return _levelHolder; }
+    AssetReleaseScheduler& ReleaseScheduler() const { return *_releaseScheduler; }
     // False while a level loads, when the army and the boss are not yet what the save says.
     bool IsLevelReady() const;
     // Copies the army, the boss and the level into the persistent records, if the level is ready.
@@ -61,6 +63,7 @@ private:
     void ShowUI();
 
     std::unique_ptr<Player> _player;
+    std::unique_ptr<AssetReleaseScheduler> _releaseScheduler;
     Ref<Level> _level;
     Ref<SceneObject> _levelHolder;
     RoutineHandle _building;

@@ -5,7 +5,7 @@
 #include "battle/camera/rig/CameraTargetFollower.h"
 #include "battle/camera/rig/VirtualCamera.h"
 #include "engine/platform/RunScoped.h"
-#include "foundation/assets/Assets.h"
+#include "foundation/pool/Assets.h"
 #include "foundation/log/Error.h"
 
 namespace CameraManager {

@@ -5,7 +5,8 @@
 #include "core/Player.h"
 #include "core/save/Save.h"
 #include "core/state/Inventory.h"
-#include "foundation/assets/ObjectPoolManager.h"
+#include "foundation/pool/ObjectPoolManager.h"
+#include "engine/platform/Application.h"
 #include "foundation/log/Error.h"
 #include "foundation/log/Log.h"
 #include "progression/challenges/BaseChallengeMode.h"
@@ -35,7 +36,7 @@ Routine Level::Init(Player& player) {
     _isReady = true;
 }
 
-void Level::OnDestroy() { ObjectPoolManager::Instance()->DestroyAllPools(); }
+void Level::OnDestroy() { if (!Application::IsQuitting()) ObjectPoolManager::Instance()->DestroyAllPools(); }
 
 bool Level::IsChallengeRunning() const { return Challenge()->IsActive(); }
 Ref<MainFarmPoint> Level::CurrentTarget() const { return IsChallengeRunning() ? Challenge()->FarmPoint() : _mainFarm; }

@@ -8,7 +8,7 @@
 #include "core/save/Save.h"
 #include "core/state/EnvironmentsData.h"
 #include "engine/render/Atmosphere.h"
-#include "foundation/assets/Assets.h"
+#include "foundation/pool/Assets.h"
 #include "foundation/records/conf/ConfLevels.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "core/state/EnvironmentsData.h"
 #include "core/state/MainTargetSaveData.h"
 #include "engine/math/Saturate.h"
-#include "foundation/assets/Assets.h"
+#include "foundation/pool/Assets.h"
 #include "foundation/config/Configs.h"
 #include "foundation/extensions/ArrayExtensions.h"
 #include "foundation/log/Error.h"
