@@ -1,5 +1,11 @@
 #include "core/CoreComponents.h"
 
+#include "core/G.h"
+#include "core/loading/Loader.h"
 #include "engine/resources/Templates.h"
 
-void RegisterCoreComponents() {}
+void RegisterCoreComponents() {
+    Templates::Register<G>();
+    Templates::Register<Loader>();
+    Templates::Register<LoaderView>();
+}

@@ -1,5 +1,8 @@
 #include "progression/ProgressionComponents.h"
 
+#include "progression/challenges/BaseChallengeMode.h"
 #include "engine/resources/Templates.h"
 
-void RegisterProgressionComponents() {}
+void RegisterProgressionComponents() {
+    Templates::Register<BaseChallengeMode>();
+}

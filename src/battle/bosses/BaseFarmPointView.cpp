@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/target/MainFarmPoint.h"
-#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "services/sound/Sound.h"
 #include "services/sound/Vibration.h"
 

@@ -18,6 +18,7 @@ private:
 
     Ref<Animator> _animator;
     Ref<ParticleSystem> _trailParticle;
+    Ref<FeedbackPlayer> _landFeedback;
     Ref<FeedbackPlayer> _clickFeedback;
     Ref<FeedbackPlayer> _dieFeedback;
 };

@@ -1,5 +1,4 @@
 // Drives the real camera from the active virtual camera, and blends in real time when that changes.
-// The real camera is a child of this object, so that a shake can move it without a tug of war.
 #pragma once
 
 #include "battle/camera/rig/VirtualCamera.h"
