@@ -53,6 +53,8 @@ float GetTierMult(int tier) {
 
 uint64_t Cost(uint32_t level) {
     const float gain = ArmyPower(level + 1) - ArmyPower(level);
+    // Once the power overflows, the difference is no number; that must not make the level free.
+    if (std::isnan(gain)) return UINT64_MAX;
     return Saturate<uint64_t>(HelperCostInTime(level + 1) * gain / Scaler());
 }
 
