@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/G.h"
+#include "core/loading/Loader.h"
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
+#include "drive/Progress.h"
 #include "engine/math/Saturate.h"
 #include "engine/scene/Scenes.h"
 
@@ -50,9 +53,16 @@ void LookCommand(Call call) {
 
 void StateCommand(Call call) {
     call.driver.Start();
+    if (G::Instance() || Loader::Instance()) call.driver.WaitForLevel();
+    DescribeProgress(call.out);
     call.out["timeScale"] = Time::Scale();
     call.out["objects"] = Scenes::ObjectCount();
     call.out["errors"] = call.driver.Errors();
+}
+
+void GiveCommand(Call call) {
+    const std::string item = call.in.Word();
+    call.driver.Give(item, Saturate<uint64_t>(call.in.Number()));
 }
 
 void ShotCommand(Call call) {
@@ -75,6 +85,7 @@ constexpr Command COMMANDS[] = {
     {"type", "TEXT", "types into the field being edited", [](Call call) { call.driver.Type(call.in.Rest()); }},
     {"look", "", "lists the visible windows, the texts and all that can be pressed", LookCommand},
     {"state", "", "reports the state of the game", StateCommand},
+    {"give", "ITEM N", "adds a consumable (COIN, CHIP, ...) or a unique item (BANK, LAB, ...)", GiveCommand},
     {"shot", "FILE", "draws this frame to a PNG", ShotCommand},
     {"preview", "TEMPLATE FILE", "draws one template or model alone to a PNG", PreviewCommand},
     {"away", "S", "minimises for S seconds", [](Call call) { call.driver.Away(call.in.Seconds()); }},

@@ -44,6 +44,7 @@ public:
     void Wait(double seconds);
     // False when the time ran out first.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double timeout);
+    void WaitForLevel();
     void WaitForWindow(const std::string& window, double timeout = 10);
 
     // Points are in pixels from the top left. Each of these runs the frames that a finger would take.
@@ -57,6 +58,9 @@ public:
     void Up();
     void Drag(Vec2 from, Vec2 to);
     void Type(std::string_view text);
+
+    // A consumable or a unique item, by its enum's name. Waits for the level first.
+    void Give(const std::string& item, uint64_t amount = 1);
 
     Look LookAround();
     RenderStats Shot(const std::filesystem::path& png);

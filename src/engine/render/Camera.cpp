@@ -5,7 +5,6 @@
 #include "engine/tween/Tweens.h"
 
 namespace {
-constexpr float REFERENCE_ASPECT = 9.0f / 16;
 constexpr double SHAKES_A_SECOND = 24;
 }  // namespace
 
@@ -15,10 +14,7 @@ Camera* Camera::Main() {
 }
 
 View Camera::GetView() const {
-    const float aspect = Screen::Aspect();
-    const float halfHeight = std::tan(glm::radians(_fieldOfView) / 2) * std::max(1.0f, REFERENCE_ASPECT / aspect);
-    const float fieldOfView = glm::degrees(std::atan(halfHeight)) * 2;
-    View view{Object()->Position(), Object()->Rotation(), fieldOfView, aspect, _nearClip, _farClip};
+    View view{Object()->Position(), Object()->Rotation(), _fieldOfView, Screen::Aspect(), _nearClip, _farClip};
     if (_shakeStrength > 0)
         view.position += Tweens::Tremble(static_cast<float>(Time::Now() * SHAKES_A_SECOND)) * _shakeStrength;
     return view;

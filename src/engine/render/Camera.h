@@ -11,7 +11,7 @@ public:
     // The one that is drawn: the last to have been switched on. Null when there is none.
     static Camera* Main();
 
-    // Vertical, in degrees, on a 9:16 screen. A narrower screen shows more height, so that the sides are never lost.
+    // Vertical, in degrees.
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
     float NearClip() const { return _nearClip; }
