@@ -1,6 +1,8 @@
 // A whole-game fixture that begins with the first boss landed, and can hurt it without an army.
 #pragma once
 
+#include <fmt/core.h>
+
 #include "battle/level/Level.h"
 #include "battle/target/MainFarmPoint.h"
 #include "core/G.h"

@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Ease.h"
 
+void CameraBrain::Describe(Fields& fields) { fields("camera", _camera); }
+
 void CameraBrain::Awake() {
     OnFramePhase(FramePhase::Cameras).Connect(this, [this] {
         _blendElapsed = std::min(_blendElapsed + Time::UnscaledDelta(), _blendDuration);

@@ -17,7 +17,7 @@ public:
     void PlaceCamera();
 
 private:
-    void Describe(Fields& fields) override { fields("camera", _camera); }
+    void Describe(Fields& fields) override;
     void Awake() override;
     CameraShot CurrentShot() const;
 
