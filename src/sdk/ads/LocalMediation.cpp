@@ -2,6 +2,7 @@
 
 #include "engine/platform/Time.h"
 #include "sdk/CallLater.h"
+#include "sdk/ads/HouseAds.h"
 
 namespace {
 
@@ -66,7 +67,9 @@ Routine LocalMediation::Present(Slot& slot, std::string placement) {
     slot.events.OnOpened.RaiseGuarded(CALLBACK);
     ReportImpression(slot.format);
 
+    View().OpenCard(slot.format == AdFormat::REWARDED_VIDEO);
     const bool hasEnded = co_await Watch(slot.format);
+    View().CloseCard();
     if (hasEnded && slot.format == AdFormat::REWARDED_VIDEO) {
         Rewarded.OnRewarded.RaiseGuarded(CALLBACK, placement);
         Rewarded.OnVideoEnded.RaiseGuarded(CALLBACK);
@@ -82,6 +85,7 @@ Task<bool> LocalMediation::Watch(AdFormat format) {
     // Frames are added up so that time spent minimised is not time spent watching.
     for (float shown = 0; shown < duration; shown += Time::UnscaledDelta()) {
         const bool canDismiss = isVideo || shown >= INTERSTITIAL_CLOSABLE_AFTER;
+        View().UpdateCard(shown, duration, canDismiss);
         _isDismissed = false;
         co_await NextFrame();
         if (canDismiss && _isDismissed) co_return false;
@@ -95,6 +99,7 @@ void LocalMediation::LoadBanner(BannerSize, BannerPosition) {
             return OnBannerLoadFailed.RaiseGuarded(CALLBACK, *error);
         }
         _isBannerLoaded = true;
+        View().SetBannerVisible(IsBannerVisible());
         OnBannerLoaded.RaiseGuarded(CALLBACK);
         ReportImpression(AdFormat::BANNER);
     });
@@ -102,6 +107,15 @@ void LocalMediation::LoadBanner(BannerSize, BannerPosition) {
 
 void LocalMediation::SetBannerHidden(bool hidden) {
     _isBannerHidden = hidden;
+    View().SetBannerVisible(IsBannerVisible());
+}
+
+HouseAds& LocalMediation::View() {
+    if (!_view) {
+        _view = HouseAds::Create();
+        _view->OnDismiss.Connect(this, &LocalMediation::Dismiss);
+    }
+    return *_view;
 }
 
 void LocalMediation::ReportImpression(AdFormat format) {

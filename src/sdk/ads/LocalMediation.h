@@ -5,6 +5,8 @@
 #include "engine/tasks/Routine.h"
 #include "sdk/ads/IAdMediation.h"
 
+class HouseAds;
+
 // Stands in for the ad mediation with house ads of our own. It keeps both full-screen formats loaded.
 class LocalMediation final : public IAdMediation, public Tracked {
 public:
@@ -52,11 +54,13 @@ private:
     // True when the ad has run to its end.
     Task<bool> Watch(AdFormat format);
     void SetBannerHidden(bool hidden);
+    HouseAds& View();
     void ReportImpression(AdFormat format);
 
     Slot _rewarded{AdFormat::REWARDED_VIDEO, Rewarded};
     Slot _interstitial{AdFormat::INTERSTITIAL, Interstitial};
     std::map<AdFormat, std::string> _bidders;
+    Ref<HouseAds> _view;
     bool _isStarted = false;
     bool _isShowing = false;
     bool _isDismissed = false;

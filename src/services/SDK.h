@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/loading/ILoading.h"
+
+// The start-up step that starts the analytics facades and the social SDK. It waits for none of them.
+class SDK final : public ILoading {
+public:
+    Routine Load() override;
+    static void InitSocial();
+    // For every pause and resume.
+    static void Reconnect();
+};

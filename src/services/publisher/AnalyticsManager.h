@@ -1,0 +1,12 @@
+#pragma once
+
+#include "services/publisher/PelmoraSettings.h"
+
+// Starts the publisher's analytics providers, once, while the game loads.
+namespace AnalyticsManager {
+
+// A provider that throws leaves the later ones unstarted.
+void Initialize(const PelmoraSettings& settings);
+GameGenre GetGameGenre();
+
+}  // namespace AnalyticsManager

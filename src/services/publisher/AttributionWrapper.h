@@ -1,0 +1,7 @@
+#pragma once
+
+// Starts the attribution SDK.
+class AttributionWrapper {
+public:
+    static void StartAttribution();
+};

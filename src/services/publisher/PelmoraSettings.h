@@ -1,0 +1,8 @@
+#pragma once
+
+enum class GameGenre { Hypercasual, Idle };
+
+// The publisher layer's settings.
+struct PelmoraSettings {
+    GameGenre gameGenre = GameGenre::Hypercasual;
+};
