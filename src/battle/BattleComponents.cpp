@@ -11,9 +11,14 @@
 #include "battle/level/LevelEnvironment.h"
 #include "battle/target/MainFarmPoint.h"
 #include "battle/units/tap/TapFarmer.h"
+#include "battle/props/CarControl.h"
+#include "battle/props/Deamon.h"
 #include "engine/resources/Templates.h"
 
 void RegisterBattleComponents() {
+    Templates::Register<CarControl>();
+    Templates::Register<Deamon>();
+    Templates::Register<DeamonGroupcController>();
     Templates::Register<Level>();
     Templates::Register<EnvironmentChanger>();
     Templates::Register<EnvironmentContent>();

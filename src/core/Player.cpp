@@ -65,7 +65,7 @@ EnumClickerType KindPaidIn(EnumConsumable skillPoints) {
 Player::Player() : _farmsConf(G::GetConfigs().Get<ConfFarmsContainer>("@farms_container")) {
     const std::vector<DataSkill>& saved = Save::PlayerSkillsData().SkillsData();
     _skills = saved.empty() ? SkillsSystem::GetDefaultSkillsForPlayer() : SkillsSystem::FromSave(saved);
-    Save::Lab().OnResearchEnded.Connect(_subscriptions, [this](const ResearchItem& item) { SetSkillLevel(item.Conf().type, item.Level()); });
+    Save::Lab().OnResearchEnded.Connect(_subscriptions, [this](const ResearchItem& item) { SetSkillLevel(item.Config().type, item.Level()); });
 }
 
 Player::~Player() = default;

@@ -6,7 +6,7 @@
 
 #include "core/save/SavedValue.h"
 #include "foundation/config/Configs.h"
-#include "foundation/helpers/ArrayExtensions.h"
+#include "foundation/extensions/ArrayExtensions.h"
 #include "foundation/log/Error.h"
 #include "foundation/records/conf/ConfBosses.h"
 #include "foundation/records/conf/ConfLevels.h"

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "engine/platform/WallClock.h"
+#include "engine/platform/Time.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ void AttributionAnalyticsProvider::Initialize() { AttributionWrapper::StartAttri
 
 void SecondAnalyticsProvider::Initialize() {
     ISecondAnalytics& analytics = Sdks::SecondAnalytics();
-    analytics.SetBuildAllPlatforms(Settings::VERSION());
+    analytics.SetBuildAllPlatforms(Settings::VERSION);
     analytics.Initialize();
     analytics.SubscribeToImpressions();
 }
