@@ -5,39 +5,27 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LayoutQueue.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/RunScoped.h"
-
-namespace {
-
-struct EnabledCanvases {
-    std::vector<Canvas*> list;
-};
-
-Vec2 ScreenSize() {
-    return glm::max(Vec2(Screen::Size()), 1.f);
-}
-
-}  // namespace
+#include "engine/render/Live.h"
 
 Vec2 Canvas::Size() {
-    return ScreenSize() / PixelsPerUnit();
+    return Screen::Size() / PixelsPerUnit();
 }
 
 float Canvas::PixelsPerUnit() {
-    const Vec2 scale = ScreenSize() / REFERENCE_SIZE;
+    const Vec2 scale = Screen::Size() / REFERENCE_SIZE;
     return std::min(scale.x, scale.y);
 }
 
 Vec2 Canvas::FromScreen(Vec2 screenPosition) {
-    return (screenPosition - ScreenSize() / 2.f) / PixelsPerUnit();
+    return (screenPosition - Screen::Size() / 2.f) / PixelsPerUnit();
 }
 
 Vec2 Canvas::ToScreen(Vec2 canvasPosition) {
-    return canvasPosition * PixelsPerUnit() + ScreenSize() / 2.f;
+    return canvasPosition * PixelsPerUnit() + Screen::Size() / 2.f;
 }
 
 std::vector<Canvas*> Canvas::All() {
-    std::vector<Canvas*> all = RunScoped<EnabledCanvases>().list;
+    std::vector<Canvas*> all = Live<Canvas>::All();
     std::ranges::stable_sort(all, {}, &Canvas::SortingOrder);
     return all;
 }
@@ -56,9 +44,9 @@ void Canvas::Describe(Fields& fields) {
 }
 
 void Canvas::OnEnable() {
-    RunScoped<EnabledCanvases>().list.push_back(this);
+    Live<Canvas>::Add(this);
 }
 
 void Canvas::OnDisable() {
-    std::erase(RunScoped<EnabledCanvases>().list, this);
+    Live<Canvas>::Remove(this);
 }

@@ -30,7 +30,7 @@ void Paint(const std::vector<CanvasItem>& items) {
             const Painter::Scope scope(*painter);
             painter->state.toPixels = toPixels;
             if (item.isMasked) painter->CutTo(item.clip);
-            painter->state = {toPixels * item.toCanvas, std::min(item.alpha, 1.f), item.isGrey ? 1.f : 0.f};
+            painter->state = {toPixels * item.toCanvas, std::min(item.alpha, 1.f), item.isGrey};
             graphic->Paint(*painter, item.rect);
             if (const auto* shine = item.object->GetComponent<Shine>()) shine->Paint(*painter, *graphic, item.rect);
         }

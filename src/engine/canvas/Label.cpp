@@ -18,15 +18,11 @@ char32_t ToUpper(char32_t code) {
     return isLower ? code - ('a' - 'A') : code;
 }
 
-float Brightness(Color color) {
-    return 0.3f * color.r + 0.55f * color.g + 0.15f * color.b;
-}
-
 // Dark text stands on a light ground, where the palette's bright colours need deepening to be read.
 Color ColorOf(const RichText::Character& character, Color base) {
     if (!character.color) return base;
     const Color own = *character.color;
-    const float depth = Brightness(base) < 0.5f ? std::min(0.45f / std::max(Brightness(own), 0.01f), 1.f) : 1;
+    const float depth = base.Brightness() < 0.5f ? std::min(0.45f / std::max(own.Brightness(), 0.01f), 1.f) : 1;
     return {own.r * depth, own.g * depth, own.b * depth, own.a * base.a};
 }
 

@@ -12,6 +12,7 @@ struct Color {
     // One of the colours named in content/palette.yaml.
     static std::optional<Color> Named(std::string_view name);
 
+    constexpr float Brightness() const { return 0.3f * r + 0.55f * g + 0.15f * b; }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
     bool operator==(const Color&) const = default;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/Layout.h"
+#include "engine/platform/EngineLog.h"
 #include "engine/platform/RunScoped.h"
 
 namespace {
@@ -47,7 +48,7 @@ void LayoutQueue::Flush() {
             if (!root) continue;
             root->_isQueued = false;
             // One that is inactive is queued again when it is enabled.
-            if (root->Object()->IsActiveInHierarchy() && !IsLaidOut(*root->Object())) Settle(*root);
+            if (root->Object()->IsActiveInHierarchy() && !IsLaidOut(*root->Object())) Guarded("layout", [&] { Settle(*root); });
         }
     }
     waiting.isFlushing = false;

@@ -11,42 +11,49 @@
 
 namespace {
 
-// Every mode is a linear map from the texel to the pixel, so the fragment shader has no branch.
+// Every Mode is a linear map from the texel to the pixel, so the fragment shader has no branch.
 constexpr const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec4 outline;
-layout(location = 4) in vec4 effect;
 uniform vec2 screenSize;
 uniform vec2 atlasSize;
 out vec2 uv;
 flat out vec3 red, green, blue;
 flat out vec4 alpha;
 
-vec3 Finish(vec3 rgb) {
-    return mix(rgb, dot(rgb, vec3(0.3, 0.55, 0.15)) * vec3(0.95, 0.98, 1.08), effect.y) * color.a;
-}
-
 void main() {
     gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
     uv = texel / atlasSize;
-    int mode = int(effect.x * 255.0 + 0.5);
+    int mode = int(outline.a * 255.0 + 0.5);
+    alpha = vec4(0.0, 0.0, 0.0, color.a);
     if (mode == 0) {
-        red = Finish(vec3(color.r, 0.0, 0.0));
-        green = Finish(vec3(0.0, color.g, 0.0));
-        blue = Finish(vec3(0.0, 0.0, color.b));
-        alpha = vec4(0.0, 0.0, 0.0, color.a);
+        red = vec3(color.r, 0.0, 0.0);
+        green = vec3(0.0, color.g, 0.0);
+        blue = vec3(0.0, 0.0, color.b);
     } else if (mode == 1) {
-        vec3 shade = mix(color.rgb, color.rgb * color.rgb, 0.6) * 0.84;
-        red = Finish(color.rgb - shade);
-        green = Finish(outline.rgb - shade);
-        blue = Finish(1.0 - shade);
-        alpha = vec4(Finish(shade), color.a);
+        vec3 grey = color.rgb * vec3(0.93, 0.97, 1.1);
+        red = 0.3 * grey;
+        green = 0.55 * grey;
+        blue = 0.15 * grey;
+    } else if (mode == 2) {
+        // A shade is richer as well as darker, and a pale colour needs the most of that not to turn muddy.
+        float value = max(max(color.r, color.g), max(color.b, 0.01));
+        vec3 hue = max(color.rgb / value, 0.001);
+        float paleness = min(min(hue.r, hue.g), hue.b);
+        vec3 shade = pow(hue, vec3(1.5 + 2.0 * paleness * paleness)) * value * (0.8 + 0.1 * paleness);
+        red = color.rgb - shade;
+        green = outline.rgb - shade;
+        blue = 1.0 - shade;
+        alpha.rgb = shade * color.a;
     } else {
         red = green = blue = vec3(0.0);
         alpha = vec4(color.aaa, 0.0);
     }
+    red *= color.a;
+    green *= color.a;
+    blue *= color.a;
 })";
 
 constexpr const char* FRAGMENT_SHADER = R"(
@@ -83,8 +90,7 @@ Painter::Painter()
       _buffer(sizeof(Vertex), {{VertexAttribute::Type::Float, 2, offsetof(Vertex, position)},
                                {VertexAttribute::Type::Float, 2, offsetof(Vertex, uv)},
                                {VertexAttribute::Type::Byte, 4, offsetof(Vertex, color)},
-                               {VertexAttribute::Type::Byte, 4, offsetof(Vertex, outline)},
-                               {VertexAttribute::Type::Byte, 4, offsetof(Vertex, effect)}}) {}
+                               {VertexAttribute::Type::Byte, 4, offsetof(Vertex, outline)}}) {}
 
 void Painter::Begin(Vec2 screenSize, float pixelsPerUnit) {
     _pixelsPerUnit = pixelsPerUnit;
@@ -118,7 +124,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint) {
     const Vec2 stretch = rect.Size() / native;
     const float longestSide = std::max(native.x, native.y) * std::max(stretch.x, stretch.y);
     const Vec2 corner = Snapped(rect.min);
-    AddSlices(SpritePicture(sprite, longestSide), {corner, corner + rect.Size()}, {}, 0, Look(Mode::Tinted, tint));
+    AddSlices(SpritePicture(sprite, longestSide), {corner, corner + rect.Size()}, {}, 0, Look(state.isGrey ? Mode::Grey : Mode::Tinted, tint));
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, glm::vec4 border, Color tint) {
@@ -128,7 +134,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, glm::vec4 borde
     // Borders that would overlap give way.
     const Vec2 room = rect.Size() / glm::max(Vec2(border.x + border.z, border.y + border.w), 1.f);
     AddSlices(region, {Snapped(rect.min), Snapped(rect.max)}, border * texelsPerUnit,
-              std::min({1.f, room.x, room.y}) / texelsPerUnit, Look(Mode::Tinted, tint));
+              std::min({1.f, room.x, room.y}) / texelsPerUnit, Look(state.isGrey ? Mode::Grey : Mode::Tinted, tint));
 }
 
 void Painter::DrawBox(const BoxStyle& style, const Rect& rect, Color fill, Color outline) {
@@ -147,6 +153,7 @@ void Painter::DrawBox(const BoxStyle& style, const Rect& rect, Color fill, Color
                                           [&] { return box.Rasterize(width, height); });
     const float side = width < fullWidth ? region.size.x / 2 - 0.5f : 0;
     const float top = height < fullHeight ? static_cast<float>(height) / 2 - 0.5f : 0;
+    if (state.isGrey) fill = (_grey * std::min(fill.Brightness() / 0.45f, 1.f)).WithAlpha(fill.a);
     drawn.min.y -= box.shadow / resolution;
     AddSlices(region, drawn, {side, top > 0 ? top + box.shadow : 0, side, top}, 1 / resolution,
               Look(Mode::Shares, fill, outline));
@@ -206,13 +213,12 @@ Vec2 Painter::Snapped(Vec2 point) const {
 }
 
 Painter::Vertex Painter::Look(Mode mode, Color color, Color outline) const {
-    glm::u8vec4 effect = Bytes({0, state.grey, 0, 0});
-    effect.x = static_cast<uint8_t>(state.asLight ? Mode::Light : mode);
+    glm::u8vec4 outlineAndMode = Bytes({outline.r, outline.g, outline.b, 0});
+    outlineAndMode.a = static_cast<uint8_t>(state.asLight ? Mode::Light : mode);
     return {{},
             {},
             Bytes({color.r, color.g, color.b, color.a * state.alpha}),
-            Bytes({outline.r, outline.g, outline.b, 1}),
-            effect};
+            outlineAndMode};
 }
 
 void Painter::AddSlices(const Atlas::Region& region, const Rect& rect, glm::vec4 border, float unitsPerTexel,

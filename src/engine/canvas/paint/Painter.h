@@ -21,8 +21,8 @@ public:
         // From the coordinates of the draw calls to pixels, from the bottom left.
         glm::mat3 toPixels{1};
         float alpha = 1;
-        // 1 takes all colour out.
-        float grey = 0;
+        // Takes the colour out of sprites and boxes.
+        bool isGrey = false;
         // Draws only the shape, as added white light.
         bool asLight = false;
     };
@@ -62,15 +62,14 @@ public:
     State state;
 
 private:
-    enum class Mode : uint8_t { Tinted, Shares, Light };
+    enum class Mode : uint8_t { Tinted, Grey, Shares, Light };
 
     struct Vertex {
         Vec2 position;
         Vec2 uv;
         glm::u8vec4 color;
+        // Its alpha is the Mode.
         glm::u8vec4 outline;
-        // The mode and the greyness.
-        glm::u8vec4 effect;
     };
 
     template <class Rasterize>
@@ -88,6 +87,7 @@ private:
     Shader _shader;
     VertexBuffer _buffer;
     Atlas _atlas;
+    Color _grey = Color::Named("disabled").value_or(Color{});
     float _pixelsPerUnit = 1;
     // Lines in pixels; a point is kept where dot(line, (x, y, 1)) is not negative.
     std::vector<Vec3> _cuts;
