@@ -22,6 +22,7 @@
 #include "services/ads/Ads.h"
 #include "services/remote/RemoteData.h"
 #include "services/sound/Sound.h"
+#include "ui/framework/UI.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ Routine G::Init(ILoader& loader) {
     Ads::Init();
     co_await loader.Load(nullptr, 0.6f);
 
+    UI::Init();
     CameraManager::Init();
     co_await loader.Load(nullptr, 0.7f);
 
@@ -99,7 +101,7 @@ Routine G::Init(ILoader& loader) {
     Remote().Load();
 }
 
-void G::LoadConfigs() { GetConfigs().Load(Resources::ReadFile("ext_config/configs/packed_bundle", "")); }
+void G::LoadConfigs() { GetConfigs().Load(AsBytes(Resources::ReadFile("ext_config/configs/packed_bundle", ""))); }
 
 void G::LoadGameSettings() {
     GameSettings::Load(GetConfigs().Get<ConfGameLevels>("@game_levels"), GetConfigs().Get<ConfGameBuffs>("@game_buffs"));
