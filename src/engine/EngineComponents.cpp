@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/feedback/FeedbackComponents.h"
 #include "engine/physics/Collider.h"
@@ -8,6 +9,7 @@
 #include "engine/resources/Templates.h"
 
 void RegisterEngineComponents() {
+    Templates::Register<AudioListener>();
     RegisterCanvasComponents();
     RegisterFeedbackComponents();
     RegisterRenderComponents();

@@ -1,5 +1,8 @@
 #include "sdk/SdkComponents.h"
 
 #include "engine/resources/Templates.h"
+#include "sdk/ads/HouseAds.h"
 
-void RegisterSdkComponents() {}
+void RegisterSdkComponents() {
+    Templates::Register<HouseAds>();
+}

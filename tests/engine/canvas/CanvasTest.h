@@ -22,7 +22,7 @@ protected:
 
     template <class T>
     T* Get(std::string_view path) const {
-        return Ref(root->Find(path))->template GetComponent<T>();
+        return Ref<SceneObject>(root->Find(path))->GetComponent<T>();
     }
     RectTransform* RectAt(std::string_view path) const { return Get<RectTransform>(path); }
     Vec2 CenterOf(std::string_view path) const { return RectAt(path)->WorldRect().Center(); }
