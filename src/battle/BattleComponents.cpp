@@ -9,10 +9,10 @@
 #include "battle/level/EnvironmentChanger.h"
 #include "battle/level/Level.h"
 #include "battle/level/LevelEnvironment.h"
-#include "battle/target/MainFarmPoint.h"
-#include "battle/units/tap/TapFarmer.h"
 #include "battle/props/CarControl.h"
 #include "battle/props/Deamon.h"
+#include "battle/target/MainFarmPoint.h"
+#include "battle/units/tap/TapFarmer.h"
 #include "engine/resources/Templates.h"
 
 void RegisterBattleComponents() {

@@ -37,16 +37,24 @@ bool IsAnythingUnpaid() {
     return unpaid;
 }
 
-std::string NameOf(const Component* component) { return component ? component->Object()->Name() : ""; }
+std::string NameOf(const Component* component) {
+    return component ? component->Object()->Name() : "";
+}
 
 }  // namespace
 
 G::G() = default;
 G::~G() = default;
 
-Configs& G::GetConfigs() { return RunScoped<Configs>(); }
-TimeRewards& G::GetTimeRewards() { return RunScoped<TimeRewards>(); }
-RemoteData& G::Remote() { return RunScoped<RemoteData>(); }
+Configs& G::GetConfigs() {
+    return RunScoped<Configs>();
+}
+TimeRewards& G::GetTimeRewards() {
+    return RunScoped<TimeRewards>();
+}
+RemoteData& G::Remote() {
+    return RunScoped<RemoteData>();
+}
 
 Ref<Session> G::GetSession() {
     const G* root = Instance();
@@ -58,9 +66,13 @@ Ref<Level> G::GetLevel() {
     return session ? session->GetLevel() : nullptr;
 }
 
-Player& G::GetPlayer() { return GetSession()->GetPlayer(); }
+Player& G::GetPlayer() {
+    return GetSession()->GetPlayer();
+}
 
-void G::Awake() { StartRoutine(Launch()); }
+void G::Awake() {
+    StartRoutine(Launch());
+}
 
 Routine G::Launch() {
     co_await Until([] { return Scenes::ActiveName() == "game"; });
@@ -101,10 +113,13 @@ Routine G::Init(ILoader& loader) {
     Remote().Load();
 }
 
-void G::LoadConfigs() { GetConfigs().Load(AsBytes(Resources::ReadFile("ext_config/configs/packed_bundle", ""))); }
+void G::LoadConfigs() {
+    GetConfigs().Load(AsBytes(Resources::ReadFile("ext_config/configs/packed_bundle", "")));
+}
 
 void G::LoadGameSettings() {
-    GameSettings::Load(GetConfigs().Get<ConfGameLevels>("@game_levels"), GetConfigs().Get<ConfGameBuffs>("@game_buffs"));
+    GameSettings::Load(GetConfigs().Get<ConfGameLevels>("@game_levels"),
+                       GetConfigs().Get<ConfGameBuffs>("@game_buffs"));
 }
 
 void G::LoadGameState() {
@@ -139,7 +154,9 @@ void G::PostponeAutosaveWhile(const Tracked* owner, std::function<bool()> isUnpa
     RunScoped<SaveHooks>().askIfUnpaid.Connect(owner, [isUnpaid](bool& unpaid) { unpaid = unpaid || isUnpaid(); });
 }
 
-Event<>& G::OnSettleUp() { return RunScoped<SaveHooks>().onSettleUp; }
+Event<>& G::OnSettleUp() {
+    return RunScoped<SaveHooks>().onSettleUp;
+}
 
 Routine G::Autosave() {
     while (true) {
@@ -165,8 +182,9 @@ void G::OnApplicationFocus(bool hasFocus) {
 void G::OnApplicationPause(bool isPaused) {
     if (!HasSession()) return;
     if (isPaused) {
-        const std::string failure = fmt::format("Exception, on application pause. List of elements: \nSession - {0}\nPlayer - {1}\nLevel - {2}",
-            NameOf(_session), TypeName(typeid(Player)), NameOf(GetLevel()));
+        const std::string failure =
+            fmt::format("Exception, on application pause. List of elements: \nSession - {0}\nPlayer - {1}\nLevel - {2}",
+                        NameOf(_session), TypeName(typeid(Player)), NameOf(GetLevel()));
         Guarded(failure, [this] { UpdateSaveState(); });
     }
     SDK::Reconnect();

@@ -1,4 +1,5 @@
-// The root of the game. It starts everything in order, ticks the session, and saves; features reach each other through it.
+// The root of the game. It starts everything in order, ticks the session, and saves; features reach each other through
+// it.
 #pragma once
 
 #include <functional>

@@ -19,6 +19,10 @@ std::vector<std::filesystem::path> Game::ContentDirectories() {
 }
 
 Game::Game(EngineOptions options) : _lock(options.dataDirectory), _engine(std::move(options)) {
+    RegisterComponents();
+}
+
+void Game::RegisterComponents() {
     RegisterFoundationComponents();
     RegisterSdkComponents();
     RegisterCoreComponents();

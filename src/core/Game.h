@@ -10,6 +10,8 @@ public:
 
     // The repository's content/ and the build's, found from where the running program lies.
     static std::vector<std::filesystem::path> ContentDirectories();
+    // Makes the components of every module known to the running engine.
+    static void RegisterComponents();
 
     // Takes the data directory and readies the engine, silent and offline, with every component known.
     explicit Game(EngineOptions options);

@@ -17,9 +17,9 @@
 #include "core/state/Inventory.h"
 #include "core/state/PlayerProgress.h"
 #include "engine/math/Saturate.h"
-#include "foundation/pool/Assets.h"
 #include "foundation/config/Configs.h"
 #include "foundation/log/Error.h"
+#include "foundation/pool/Assets.h"
 #include "foundation/records/conf/ConfUnits.h"
 #include "progression/lab/Lab.h"
 #include "services/analytics/DirectAnalytics.h"
@@ -49,7 +49,8 @@ KindTraits TraitsOf(EnumClickerType type) {
 void ReportPurchase(const BaseFarmer& group, bool isFirst) {
     const std::string_view name = TraitsOf(group.Type()).analyticsName;
     if (name.empty()) return;
-    const std::string event = isFirst ? fmt::format("buy_first_{}", name) : fmt::format("upgrade_{}_{}", name, group.GetLevel());
+    const std::string event =
+        isFirst ? fmt::format("buy_first_{}", name) : fmt::format("upgrade_{}_{}", name, group.GetLevel());
     DirectAnalytics::Report(event);
     ProductStatistics::DesignEvent(event);
 }
@@ -65,14 +66,17 @@ EnumClickerType KindPaidIn(EnumConsumable skillPoints) {
 Player::Player() : _farmsConf(G::GetConfigs().Get<ConfFarmsContainer>("@farms_container")) {
     const std::vector<DataSkill>& saved = Save::PlayerSkillsData().SkillsData();
     _skills = saved.empty() ? SkillsSystem::GetDefaultSkillsForPlayer() : SkillsSystem::FromSave(saved);
-    Save::Lab().OnResearchEnded.Connect(_subscriptions, [this](const ResearchItem& item) { SetSkillLevel(item.Config().type, item.Level()); });
+    Save::Lab().OnResearchEnded.Connect(
+        _subscriptions, [this](const ResearchItem& item) { SetSkillLevel(item.Config().type, item.Level()); });
 }
 
 Player::~Player() = default;
 
 void Player::Init() {}
 
-void Player::DeInit() { _subscriptions.Reset(); }
+void Player::DeInit() {
+    _subscriptions.Reset();
+}
 
 void Player::SaveState() {
     std::vector<DataClicker> records;
@@ -119,7 +123,8 @@ BaseFarmer* Player::AddOrUpdateClicker(EnumClickerType type) {
     return group;
 }
 
-BaseFarmer* Player::AddClicker(EnumClickerType type, int level, float exp, std::vector<GameSkillData> skills, const SkillPointScaler& expScaler) {
+BaseFarmer* Player::AddClicker(EnumClickerType type, int level, float exp, std::vector<GameSkillData> skills,
+                               const SkillPointScaler& expScaler) {
     BaseFarmer* group = SpawnClicker(type);
     group->Object()->SetPosition(G::GetLevel()->SpawnClickersPoint()->Position());
     group->Init(type);
@@ -148,7 +153,9 @@ const ConfFarm* Player::GetConfFarmFromType(EnumClickerType type) const {
     return found == _farmsConf.farms.end() ? nullptr : &*found;
 }
 
-BaseFarmer* Player::GetAssignedClicker(const BaseFarmer* group) const { return group->Type() == SIMPLE ? TryGetClicker(TAP) : nullptr; }
+BaseFarmer* Player::GetAssignedClicker(const BaseFarmer* group) const {
+    return group->Type() == SIMPLE ? TryGetClicker(TAP) : nullptr;
+}
 
 void Player::TryUpdateAssignedClickers(const BaseFarmer* group) {
     if (BaseFarmer* assigned = GetAssignedClicker(group)) assigned->SetLevel(group->GetLevel());
@@ -180,11 +187,21 @@ BaseFarmer& Player::GetClicker(EnumClickerType type) const {
     throw std::out_of_range(fmt::format("The player has no {} group", EnumName(type)));
 }
 
-int Player::GetFarmerLevel(EnumClickerType type) const { return GetClicker(type).GetLevel(); }
-int Player::GetExpFarmerLevel(EnumClickerType type) const { return GetClicker(type).ExpLevel(); }
-float Player::GetFarmerExp(EnumClickerType type) const { return GetClicker(type).Exp(); }
-uint32_t Player::GetSpellbookLevel(EnumClickerType type) const { return GetClicker(type).PointsScaler().level; }
-void Player::IncSpellBookFarmerLevel(EnumClickerType type) { GetClicker(type).IncSkillPointsScalerLevel(); }
+int Player::GetFarmerLevel(EnumClickerType type) const {
+    return GetClicker(type).GetLevel();
+}
+int Player::GetExpFarmerLevel(EnumClickerType type) const {
+    return GetClicker(type).ExpLevel();
+}
+float Player::GetFarmerExp(EnumClickerType type) const {
+    return GetClicker(type).Exp();
+}
+uint32_t Player::GetSpellbookLevel(EnumClickerType type) const {
+    return GetClicker(type).PointsScaler().level;
+}
+void Player::IncSpellBookFarmerLevel(EnumClickerType type) {
+    GetClicker(type).IncSkillPointsScalerLevel();
+}
 
 uint32_t Player::GetPlayerPower() const {
     uint32_t power = 0;
@@ -200,12 +217,22 @@ float Player::GetDamagePerSecond() const {
     return damage;
 }
 
-bool Player::HasExp(EnumClickerType type) { return type == PANZER || type == HELICOPTER || type == SATELLITE; }
-bool Player::HasSoldiersMerging() { return Save::Inventory().IsPurchased(EnumItemType::MERGE_HOUSE); }
-bool Player::HasTanksMerging() { return Save::Inventory().IsPurchased(EnumItemType::TANKS_MERGE); }
+bool Player::HasExp(EnumClickerType type) {
+    return type == PANZER || type == HELICOPTER || type == SATELLITE;
+}
+bool Player::HasSoldiersMerging() {
+    return Save::Inventory().IsPurchased(EnumItemType::MERGE_HOUSE);
+}
+bool Player::HasTanksMerging() {
+    return Save::Inventory().IsPurchased(EnumItemType::TANKS_MERGE);
+}
 
-CameraTypeEnum Player::GetGradeFromType(EnumClickerType type) { return TraitsOf(type).cameraGrade; }
-int Player::GetIntFarmerGrade(EnumClickerType type) { return TraitsOf(type).ordinalGrade; }
+CameraTypeEnum Player::GetGradeFromType(EnumClickerType type) {
+    return TraitsOf(type).cameraGrade;
+}
+int Player::GetIntFarmerGrade(EnumClickerType type) {
+    return TraitsOf(type).ordinalGrade;
+}
 
 CameraTypeEnum Player::GetMaxGrade() const {
     CameraTypeEnum grade = CameraTypeEnum::BEGINNER;
@@ -242,7 +269,8 @@ uint64_t Player::GetTotalConsumableItem(EnumConsumable consumable) const {
 }
 
 uint64_t Player::GetRemainingConsumableItem(EnumConsumable consumable) const {
-    if (consumable == EnumConsumable::COIN || consumable == EnumConsumable::TICKET) return GetTotalConsumableItem(consumable);
+    if (consumable == EnumConsumable::COIN || consumable == EnumConsumable::TICKET)
+        return GetTotalConsumableItem(consumable);
     return GetRemainingSkillPoints(KindPaidIn(consumable));
 }
 

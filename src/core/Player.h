@@ -32,7 +32,8 @@ public:
     Routine SpawnClickersFromSave();
     // One bought level. A kind's first group is there on return, so the next purchase is always a level-up.
     BaseFarmer* AddOrUpdateClicker(EnumClickerType type);
-    BaseFarmer* AddClicker(EnumClickerType type, int level, float exp, std::vector<GameSkillData> skills, const SkillPointScaler& expScaler);
+    BaseFarmer* AddClicker(EnumClickerType type, int level, float exp, std::vector<GameSkillData> skills,
+                           const SkillPointScaler& expScaler);
     // The group that follows this one's level: the tap weapon follows the soldiers.
     BaseFarmer* GetAssignedClicker(const BaseFarmer* group) const;
     void TryUpdateAssignedClickers(const BaseFarmer* group);

@@ -12,9 +12,9 @@
 #include "core/state/Inventory.h"
 #include "core/state/PlayerProgress.h"
 #include "engine/math/Saturate.h"
-#include "foundation/pool/AssetReleaseScheduler.h"
 #include "foundation/config/Configs.h"
 #include "foundation/log/Error.h"
+#include "foundation/pool/AssetReleaseScheduler.h"
 #include "foundation/records/conf/ConfItems.h"
 #include "progression/lab/Lab.h"
 #include "services/analytics/DirectAnalytics.h"
@@ -22,7 +22,9 @@
 Session::Session() : _releaseScheduler(std::make_unique<AssetReleaseScheduler>()) {}
 Session::~Session() = default;
 
-Session* Session::Create() { return SceneObject::Create("Session")->AddComponent<Session>(); }
+Session* Session::Create() {
+    return SceneObject::Create("Session")->AddComponent<Session>();
+}
 
 void Session::Init() {
     if (Save::GlobalTime().IsFirstEntry()) DirectAnalytics::Report("first_login");
@@ -74,7 +76,9 @@ Routine Session::LoadLevelContent() {
     CameraManager::SetTarget(_level->MainFarm()->CameraTarget());
 }
 
-bool Session::IsLevelReady() const { return _level && _level->IsReady() && !_level->Object()->IsDoomed(); }
+bool Session::IsLevelReady() const {
+    return _level && _level->IsReady() && !_level->Object()->IsDoomed();
+}
 
 void Session::SaveState() {
     if (!IsLevelReady()) return;
@@ -82,7 +86,9 @@ void Session::SaveState() {
     _level->MainFarm()->SaveState();
 }
 
-void Session::StartGame() { StartRoutine(ShowStartUI()); }
+void Session::StartGame() {
+    StartRoutine(ShowStartUI());
+}
 
 Routine Session::ShowStartUI() {
     co_await Until([this] { return IsLevelReady() && _level->MainFarm()->CanGetDamage(); });
@@ -105,9 +111,15 @@ void Session::OnLevelEndedHandler(EnumLevelResult result) {
     if (result == EnumLevelResult::WIN) Save::Progress().IncreaseLevel();
 }
 
-void Session::AddEarnedCoins(int amount) { _earnedCoins = SaturatingAdd(_earnedCoins, amount); }
-void Session::MultiplyEarnedCoins(int multiplier) { _earnedCoins = SaturatingMul(_earnedCoins, multiplier); }
-void Session::SaveEarnedCoins() { Save::Inventory().AddConsumableItem(EnumConsumable::COIN, Saturate<uint64_t>(_earnedCoins)); }
+void Session::AddEarnedCoins(int amount) {
+    _earnedCoins = SaturatingAdd(_earnedCoins, amount);
+}
+void Session::MultiplyEarnedCoins(int multiplier) {
+    _earnedCoins = SaturatingMul(_earnedCoins, multiplier);
+}
+void Session::SaveEarnedCoins() {
+    Save::Inventory().AddConsumableItem(EnumConsumable::COIN, Saturate<uint64_t>(_earnedCoins));
+}
 
 void Session::ApplyItem(uint32_t id, uint32_t amount) {
     const ConfBase* conf = &G::GetConfigs().Get<ConfBase>(id);

@@ -10,7 +10,6 @@ class AssetReleaseScheduler;
 class Level;
 class Player;
 
-
 enum class EnumLevelResult { WIN, FAIL };
 
 class Session : public Component {

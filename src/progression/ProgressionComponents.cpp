@@ -1,7 +1,7 @@
 #include "progression/ProgressionComponents.h"
 
-#include "progression/challenges/BaseChallengeMode.h"
 #include "engine/resources/Templates.h"
+#include "progression/challenges/BaseChallengeMode.h"
 
 void RegisterProgressionComponents() {
     Templates::Register<BaseChallengeMode>();

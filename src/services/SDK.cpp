@@ -34,4 +34,6 @@ void SDK::InitSocial() {
     social.IsInitialized() ? social.ActivateApp() : social.Init(OnSocialInitComplete, OnSocialVisibility);
 }
 
-void SDK::Reconnect() { UserAcquisition::Reconnect(); }
+void SDK::Reconnect() {
+    UserAcquisition::Reconnect();
+}

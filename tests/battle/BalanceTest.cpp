@@ -18,7 +18,8 @@ TEST_F(BalanceTest, LevelPrices) {
         uint64_t price;
     };
     const auto one = RemoteValue("1");
-    EconomyUtils::Instance().ApplyRequestResult({{{"FirstTankPrice", one}, {"FirstHeliPrice", one}, {"TankPriceMult", one}, {"HelicopterPriceMult", one}}});
+    EconomyUtils::Instance().ApplyRequestResult(
+        {{{"FirstTankPrice", one}, {"FirstHeliPrice", one}, {"TankPriceMult", one}, {"HelicopterPriceMult", one}}});
     // clang-format off
     for (const auto [type, level, price] : std::initializer_list<Case>{
              {SIMPLE, 0, 5}, {SIMPLE, 3, 30}, {SIMPLE, 4, 44}, {SIMPLE, 10, 210}, {SIMPLE, 400, UINT64_MAX},

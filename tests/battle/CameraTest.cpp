@@ -43,7 +43,9 @@ TEST_F(CameraTest, FramesItsTargetAndFliesToAnother) {
 
     CameraManager::SetTarget({here, there}, {}, Ease::Unset, 0);
     EXPECT_TRUE(ShowsAt({155, 0, 0}, {0.5f, 0.5f}));
-    EXPECT_EQ(FailureOf([&] { CameraManager::SetTarget({here, there}, {{1, 1}}, Ease::Unset, 0); }),
+    EXPECT_EQ(FailureOf([&] {
+                  CameraManager::SetTarget({here, there}, {{1, 1}}, Ease::Unset, 0);
+              }),
               "Parameters array length less then elements count");
 }
 

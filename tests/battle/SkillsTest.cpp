@@ -12,11 +12,14 @@ namespace {
 
 using SkillsTest = BattleScenario;
 
-std::string Green(const std::string& text) { return "<color=\"green\">" + text + "</color>"; }
+std::string Green(const std::string& text) {
+    return "<color=\"green\">" + text + "</color>";
+}
 
 TEST_F(SkillsTest, InfoLines) {
     const auto info = [](EnumSkillType type, uint32_t level) { return SkillsSystem::Get(type).GetInfo(level); };
-    EXPECT_EQ(info(CRITICAL_STOMP, 1), "Damage: 215% -> " + Green("230%") + "\nChance: 4% -> " + Green("8%") + "\nExperience: 200%\n");
+    EXPECT_EQ(info(CRITICAL_STOMP, 1),
+              "Damage: 215% -> " + Green("230%") + "\nChance: 4% -> " + Green("8%") + "\nExperience: 200%\n");
     EXPECT_EQ(info(WEAK_LASER, 0), "<size=40>" + Green("10K") + "\n</size>");
     EXPECT_EQ(info(BONUS_COOLDOWN, 2), "Duration: " + Green("-10%") + " -> " + Green("-15%") + "\n");
     EXPECT_EQ(info(STRONG_SOLDIERS, 1), "Power: " + Green("+0%") + " -> " + Green("+2.5%") + "\n");
@@ -25,7 +28,8 @@ TEST_F(SkillsTest, InfoLines) {
 
 TEST_F(SkillsTest, EveryKindHasAConfigAndTextsAndSurvivesTheSave) {
     std::vector<GameSkillData> all = SkillsSystem::GetDefaultSkillsForPlayer();
-    for (const auto kind : {EnumClickerType::PANZER, EnumClickerType::HELICOPTER, EnumClickerType::ROBOT, EnumClickerType::SATELLITE})
+    for (const auto kind :
+         {EnumClickerType::PANZER, EnumClickerType::HELICOPTER, EnumClickerType::ROBOT, EnumClickerType::SATELLITE})
         std::ranges::copy(SkillsSystem::GetDefaultSkillsFor(kind), std::back_inserter(all));
     for (uint32_t i = 0; i < all.size(); ++i) all[i].SetLevel(i);
 
@@ -44,7 +48,8 @@ TEST_F(SkillsTest, EveryKindHasAConfigAndTextsAndSurvivesTheSave) {
 
 TEST_F(SkillsTest, AGroupAppliesStrengthBeforeTheCriticalHitWhateverOrderItGetsThemIn) {
     BaseFarmer& group = G::GetPlayer().GetClicker(EnumClickerType::TAP);
-    group.SetSkills({{CRITICAL_STOMP, &SkillsSystem::Get(CRITICAL_STOMP), 20}, {STRENGTH, &SkillsSystem::Get(STRENGTH), 9}});
+    group.SetSkills(
+        {{CRITICAL_STOMP, &SkillsSystem::Get(CRITICAL_STOMP), 20}, {STRENGTH, &SkillsSystem::Get(STRENGTH), 9}});
     group.IncSkillLevel(SkillsSystem::Get(STRENGTH).ID());
 
     int crits = 0;

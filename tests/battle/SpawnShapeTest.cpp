@@ -4,7 +4,9 @@
 #include "support/EngineTest.h"
 
 struct Formations : Component {
-    void Describe(Fields& fields) override { fields("circle", circle)("pairs", pairs)("rings", rings)("points", points); }
+    void Describe(Fields& fields) override {
+        fields("circle", circle)("pairs", pairs)("rings", rings)("points", points);
+    }
 
     SpawnCircle circle;
     SpawnCirclePositions pairs;
@@ -28,7 +30,8 @@ components:
     pairs: {positions: [30], radius: 1, xzOffsets: [0.5]}
     rings: {positionsCountOnRadius: [2, 3], radiuses: [1, 2], degrees: 60, defaultRotation: 90, maxPositions: 5}
     points: {positions: [[1, 0], [0, 3]]}
-)")->GetComponent<Formations>();
+)")
+                                   ->GetComponent<Formations>();
 
     EXPECT_EQ(shapes->circle.MaxSteps(), 4) << "4.5 rounds to even";
     ExpectAt(shapes->circle, 1, 2, 135);

@@ -26,7 +26,8 @@ protected:
     void RequestReward() {
         heard.clear();
         Time::SetScale(0);
-        Ads::ShowReward("bonus", Note("received"), [this](const auto&) { heard.push_back("failed"); }, Note("hidden"));
+        Ads::ShowReward(
+            "bonus", Note("received"), [this](const auto&) { heard.push_back("failed"); }, Note("hidden"));
     }
 
     std::function<void()> Note(std::string what) {

@@ -24,15 +24,19 @@ TEST_F(AdvertisingTest, DataIsTypedAndItsTextNeverShowsTheKey) {
     EXPECT_EQ(data.ToString(), R"(Mediation units:
 Required data:
 Mediation key - ********
-Banner unit - )" "\n" R"(Reward unit - ********
+Banner unit - )"
+                               "\n"
+                               R"(Reward unit - ********
 Interstitial unit - inter
 Additional data:
 ADS_MEDIATION_KEY - ********
 ADS_BANNER_UNIT - 7
 ADS_REWARD_UNIT - ********
 ADS_INTERSTITIAL_UNIT - inter
-nothing - )" "\n");
-    EXPECT_THROW(AdvertisingData(std::make_shared<AdsValues>(AdsValues{{"ADS_MEDIATION_KEY", "k"}})), std::out_of_range);
+nothing - )"
+                               "\n");
+    EXPECT_THROW(AdvertisingData(std::make_shared<AdsValues>(AdsValues{{"ADS_MEDIATION_KEY", "k"}})),
+                 std::out_of_range);
 }
 
 TEST_F(AdvertisingTest, ParamsShareTheirTableAndKeepTheFirstValue) {
@@ -44,8 +48,8 @@ TEST_F(AdvertisingTest, ParamsShareTheirTableAndKeepTheFirstValue) {
 }
 
 TEST_F(AdvertisingTest, TheLoggingSdkAnswersAtOnceAndTheEmptyOneNever) {
-    for (const auto& [sdk, expected] : {std::pair(AdsSDKFactory::Create(), "ready shown paid "),
-                                        {std::make_unique<EmptyAdsSDK>(), ""}}) {
+    for (const auto& [sdk, expected] :
+         {std::pair(AdsSDKFactory::Create(), "ready shown paid "), {std::make_unique<EmptyAdsSDK>(), ""}}) {
         std::string heard;
         const Subscriptions owner;
         sdk->OnRewardShow.Connect(owner, [&] { heard += "shown "; });

@@ -1,7 +1,7 @@
 #include "engine/platform/Files.h"
+#include "engine/platform/RunScoped.h"
 #include "sdk/analytics/EventLog.h"
 #include "sdk/analytics/LocalAnalytics.h"
-#include "engine/platform/RunScoped.h"
 #include "sdk/social/LocalSocial.h"
 #include "services/SDK.h"
 #include "services/analytics/DirectAnalytics.h"

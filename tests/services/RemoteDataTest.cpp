@@ -56,26 +56,32 @@ TEST_F(RemoteDataTest, EachSubscriptionIsAnsweredOnceWithItsOwnKeysWhichAreRepor
 }
 
 TEST_F(RemoteDataTest, AMalformedValueOrABadListenerSpoilsNothingElse) {
-    dataDirectory.Write("remote_config.json", R"({"AirStrikeButton": "maybe", "DailyOfferTime": "25.00", "InterDelaySec": [1],
+    dataDirectory.Write("remote_config.json",
+                        R"({"AirStrikeButton": "maybe", "DailyOfferTime": "25.00", "InterDelaySec": [1],
         "MaxTicketCount": 2.5, "RewardInter": false, "TankPriceMult": 2.5, "TicketGenDelay": "60"})");
     Listener failing({});
     failing.fails = true;
     remote.Subscribe(failing);
     remote.Subscribe(*std::make_unique<Listener>(std::vector<std::string>{"RewardInter"}));
-    Listener listener({"AirStrikeButton", "DailyOfferTime", "InterDelaySec", "MaxTicketCount", "RewardInter", "TankPriceMult", "TicketGenDelay"});
+    Listener listener({"AirStrikeButton", "DailyOfferTime", "InterDelaySec", "MaxTicketCount", "RewardInter",
+                       "TankPriceMult", "TicketGenDelay"});
     remote.Subscribe(listener);
     Load();
 
-    EXPECT_THAT(listener.heard, ElementsAre("AirStrikeButton=true", "DailyOfferTime=8.00", "InterDelaySec=45", "MaxTicketCount=5",
-                                            "RewardInter=false", "TankPriceMult=2.5", "TicketGenDelay=60"));
+    EXPECT_THAT(listener.heard,
+                ElementsAre("AirStrikeButton=true", "DailyOfferTime=8.00", "InterDelaySec=45", "MaxTicketCount=5",
+                            "RewardInter=false", "TankPriceMult=2.5", "TicketGenDelay=60"));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("bad listener")));
 }
 
 TEST_F(RemoteDataTest, AServerOverridesTheDefaultsOnlyWithAGoodAnswer) {
     const std::string json = R"({"MaxTicketCount": 9})";
     const std::pair<HttpResponse, std::string> cases[] = {
-        {{.status = 200, .body = json}, "9"},   {{.status = 500, .body = json}, "5"}, {{.status = 200, .body = "{oops"}, "5"},
-        {{.status = 200, .body = "[9]"}, "5"}, {{.error = "Timeout"}, "5"},
+        {{.status = 200, .body = json}, "9"},
+        {{.status = 500, .body = json}, "5"},
+        {{.status = 200, .body = "{oops"}, "5"},
+        {{.status = 200, .body = "[9]"}, "5"},
+        {{.error = "Timeout"}, "5"},
     };
     for (const auto& [response, expected] : cases) {
         RestartEngine();

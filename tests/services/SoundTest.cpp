@@ -78,7 +78,8 @@ TEST_F(SoundTest, AMissingSoundThrowsExceptInStopAndADisabledOneIsSilent) {
     Sound::Play("ignored before the manager is there");
     InitSound();
     EXPECT_THAT([] { Sound::Play("Spin"); }, ThrowsMessage<std::runtime_error>(StrEq("Sound Spin not found!")));
-    EXPECT_THAT([] { Sound::PlayRandomBySuffix("spin", 1); }, ThrowsMessage<std::runtime_error>(StrEq("Sound spin1 not found!")));
+    EXPECT_THAT([] { Sound::PlayRandomBySuffix("spin", 1); },
+                ThrowsMessage<std::runtime_error>(StrEq("Sound spin1 not found!")));
     Sound::Stop("whirl");
     EXPECT_TRUE(log.Saw("Sound whirl not found!"));
 

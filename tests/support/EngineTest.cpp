@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "core/Game.h"
 #include "engine/math/Saturate.h"
 #include "engine/resources/Templates.h"
 
@@ -14,6 +15,7 @@ void EngineTest::StartEngine(WallClock::TimePoint now) {
         .dataDirectory = dataDirectory.Path(),
         .seed = 1,
         .virtualClock = now});
+    Game::RegisterComponents();
 }
 
 void EngineTest::RestartEngine() {

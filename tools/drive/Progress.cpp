@@ -21,7 +21,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool IsLevelReady() { return G::GetSession() && G::GetSession()->IsLevelReady(); }
+bool IsLevelReady() {
+    return G::GetSession() && G::GetSession()->IsLevelReady();
+}
 
 // 0 for a name that is no item's.
 uint32_t ItemId(std::string_view name) {
@@ -40,7 +42,9 @@ Json Items() {
 
 }  // namespace
 
-void Driver::WaitForLevel() { Error::Verify(WaitUntil(IsLevelReady, 10), "the level did not load"); }
+void Driver::WaitForLevel() {
+    Error::Verify(WaitUntil(IsLevelReady, 10), "the level did not load");
+}
 
 void Driver::Give(const std::string& item, uint64_t amount) {
     const uint32_t id = ItemId(item);
@@ -59,9 +63,13 @@ void DescribeProgress(Json& out) {
     if (!IsLevelReady()) return;
     const MainFarmPoint& boss = *G::GetLevel()->MainFarm();
     out["items"] = Items();
-    out["boss"] = {{"level", boss.GetLevel()}, {"hp", boss.CurrentHp()}, {"maxHp", boss.MaxHp()}, {"canBeHit", boss.CanGetDamage()}};
+    out["boss"] = {{"level", boss.GetLevel()},
+                   {"hp", boss.CurrentHp()},
+                   {"maxHp", boss.MaxHp()},
+                   {"canBeHit", boss.CanGetDamage()}};
     out["location"] = EnumName(G::GetLevel()->Environment()->Current()->Type());
     out["units"] = Json::object();
-    for (const BaseFarmer* group : G::GetPlayer().AllClickers()) out["units"][EnumName(group->Type())] = group->GetLevel();
+    for (const BaseFarmer* group : G::GetPlayer().AllClickers())
+        out["units"][EnumName(group->Type())] = group->GetLevel();
     out["dps"] = G::GetPlayer().GetDamagePerSecond();
 }

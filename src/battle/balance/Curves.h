@@ -8,10 +8,14 @@
 
 namespace Curves {
 
-inline float Growth(float rate, uint32_t level) { return std::pow(rate, static_cast<float>(level)); }
+inline float Growth(float rate, uint32_t level) {
+    return std::pow(rate, static_cast<float>(level));
+}
 
 // Prices that round up stop at the largest 32-bit integer.
-inline uint64_t CeilPrice(float price) { return static_cast<uint64_t>(Saturate<int32_t>(std::ceil(price))); }
+inline uint64_t CeilPrice(float price) {
+    return static_cast<uint64_t>(Saturate<int32_t>(std::ceil(price)));
+}
 
 // Past this level the boss's health and the tanks' price leave their exponential curves, and experience gets dearer.
 constexpr uint32_t LAST_EARLY_LEVEL = 25;

@@ -18,8 +18,12 @@ namespace {
 // Up to here a level only adds a squad.
 constexpr uint32_t LAST_PLAIN_LEVEL = 10;
 
-float Scaler() { return G::GetSession()->ShootType() == 0 ? DEFAULT_SCALER : SCALER; }
-float ArmyPower(uint32_t level) { return CurrentPower(level) * static_cast<float>(CurrentAmount(level)); }
+float Scaler() {
+    return G::GetSession()->ShootType() == 0 ? DEFAULT_SCALER : SCALER;
+}
+float ArmyPower(uint32_t level) {
+    return CurrentPower(level) * static_cast<float>(CurrentAmount(level));
+}
 
 }  // namespace
 
@@ -33,10 +37,13 @@ ConfSimpleGroupLevel Conf(uint32_t level) {
 
 float CurrentPower(uint32_t level) {
     if (level <= LAST_PLAIN_LEVEL) return Scaler();
-    return Scaler() * (OldPower(level) * static_cast<float>(OldAmount(level)) / static_cast<float>(CurrentAmount(level)));
+    return Scaler() *
+           (OldPower(level) * static_cast<float>(OldAmount(level)) / static_cast<float>(CurrentAmount(level)));
 }
 
-uint32_t CurrentAmount(uint32_t level) { return std::min(level, MAX_SQUADS); }
+uint32_t CurrentAmount(uint32_t level) {
+    return std::min(level, MAX_SQUADS);
+}
 
 float OldPower(uint32_t level) {
     if (level <= LAST_PLAIN_LEVEL) return 1;
@@ -44,7 +51,9 @@ float OldPower(uint32_t level) {
     return Growth(1.9f, (level + 1) / 4 - 2) * lateBoost;
 }
 
-uint32_t OldAmount(uint32_t level) { return level <= LAST_PLAIN_LEVEL ? level : (level + 1) % 4 + 7; }
+uint32_t OldAmount(uint32_t level) {
+    return level <= LAST_PLAIN_LEVEL ? level : (level + 1) % 4 + 7;
+}
 
 float GetTierMult(int tier) {
     constexpr std::array<float, 10> MULTIPLIERS{1, 1.4f, 2.1f, 3.2f, 5, 8, 13, 21, 34, 55};
@@ -64,9 +73,15 @@ double HelperCostInTime(uint32_t level) {
     return 40 * Growth(level <= 13 ? 1.06f : 1.12f, level - 3);
 }
 
-std::string GetInfo(int level) { return GetCountInfo(level) + GetPowerInfo(level); }
-std::string GetCountInfo(uint32_t level) { return GameMarket::InfoLine("skillDescCount", level, CurrentAmount, INT); }
-std::string GetPowerInfo(uint32_t level) { return GameMarket::InfoLine("skillDescPower", level, CurrentPower, FLOAT); }
+std::string GetInfo(int level) {
+    return GetCountInfo(level) + GetPowerInfo(level);
+}
+std::string GetCountInfo(uint32_t level) {
+    return GameMarket::InfoLine("skillDescCount", level, CurrentAmount, INT);
+}
+std::string GetPowerInfo(uint32_t level) {
+    return GameMarket::InfoLine("skillDescPower", level, CurrentPower, FLOAT);
+}
 
 }  // namespace SimpleClickerBalance
 
@@ -78,8 +93,12 @@ ConfTapFarmLevel Conf(uint32_t level) {
     return conf;
 }
 
-float Power(uint32_t level) { return SimpleClickerBalance::CurrentPower(level); }
-uint32_t Amount(uint32_t level) { return SimpleClickerBalance::OldAmount(level); }
+float Power(uint32_t level) {
+    return SimpleClickerBalance::CurrentPower(level);
+}
+uint32_t Amount(uint32_t level) {
+    return SimpleClickerBalance::OldAmount(level);
+}
 
 // A level at which the amount falls further than the power rises is free.
 uint64_t Cost(uint32_t level) {
@@ -109,7 +128,9 @@ uint32_t GetCurrentAmount(uint32_t level) {
     return merging ? CurrentAmount(level) : ClampedCurrentAmount(level);
 }
 
-uint32_t ClampedCurrentAmount(uint32_t level) { return std::min(CurrentAmount(level), MAX_TANKS); }
+uint32_t ClampedCurrentAmount(uint32_t level) {
+    return std::min(CurrentAmount(level), MAX_TANKS);
+}
 
 uint32_t CurrentAmount(uint32_t level) {
     if (level < 3) return 1;
@@ -121,7 +142,9 @@ float ClickRate(uint32_t level) {
     return level == 0 ? 0 : 15 / static_cast<float>(level) * static_cast<float>(ClampedCurrentAmount(level));
 }
 
-float StompingPower(uint32_t expLevel) { return std::nearbyint(0.7f * std::pow(static_cast<float>(expLevel + 3), 1.8f)); }
+float StompingPower(uint32_t expLevel) {
+    return std::nearbyint(0.7f * std::pow(static_cast<float>(expLevel + 3), 1.8f));
+}
 
 float ExpForLevel(uint32_t level) {
     constexpr std::array<float, 4> FIRST{1.9f, 5, 9, 15};
@@ -140,11 +163,19 @@ uint64_t Cost(uint32_t level) {
     return Curves::CeilPrice(Growth(1.8f, level) * base);
 }
 
-uint64_t GetUpgradeCost(uint32_t tankTier) { return uint64_t{5} * tankTier + 5; }
+uint64_t GetUpgradeCost(uint32_t tankTier) {
+    return uint64_t{5} * tankTier + 5;
+}
 
-std::string GetInfo(int level) { return GetCountInfo(level) + GetClickRateInfo(level); }
-std::string GetCountInfo(uint32_t level) { return GameMarket::InfoLine("skillDescCount", level, GetCurrentAmount, INT); }
-std::string GetClickRateInfo(uint32_t level) { return GameMarket::InfoLine("skillDescShootRate", level, ClickRate, FLOAT); }
+std::string GetInfo(int level) {
+    return GetCountInfo(level) + GetClickRateInfo(level);
+}
+std::string GetCountInfo(uint32_t level) {
+    return GameMarket::InfoLine("skillDescCount", level, GetCurrentAmount, INT);
+}
+std::string GetClickRateInfo(uint32_t level) {
+    return GameMarket::InfoLine("skillDescShootRate", level, ClickRate, FLOAT);
+}
 
 }  // namespace TankBalance
 
@@ -156,8 +187,12 @@ ConfHelicopterLevel Conf(uint32_t level) {
     return conf;
 }
 
-float GetManaRegen(uint32_t level) { return 0.1f * std::pow(static_cast<float>(level), 1.15f) + 3; }
-float GetManaCost(int expLevel) { return 5 * static_cast<float>(expLevel) + 200; }
+float GetManaRegen(uint32_t level) {
+    return 0.1f * std::pow(static_cast<float>(level), 1.15f) + 3;
+}
+float GetManaCost(int expLevel) {
+    return 5 * static_cast<float>(expLevel) + 200;
+}
 
 float PowerAttackStrength(int expLevel, float baseSpellPower) {
     return baseSpellPower * 200 * std::pow(static_cast<float>(expLevel + 5), 1.6f);
@@ -174,10 +209,16 @@ int ExpLevel(float exp) {
     return level;
 }
 
-uint64_t Cost(uint32_t level) { return Curves::CeilPrice(Growth(1.06f, level) * 20'000); }
+uint64_t Cost(uint32_t level) {
+    return Curves::CeilPrice(Growth(1.06f, level) * 20'000);
+}
 
-std::string GetInfo(int level) { return GetClickRateInfo(level); }
-std::string GetClickRateInfo(int level) { return GameMarket::InfoLine("skillDescEnergyRegen", level, GetManaRegen, FLOAT); }
+std::string GetInfo(int level) {
+    return GetClickRateInfo(level);
+}
+std::string GetClickRateInfo(int level) {
+    return GameMarket::InfoLine("skillDescEnergyRegen", level, GetManaRegen, FLOAT);
+}
 
 }  // namespace HelicopterBalance
 
@@ -201,12 +242,24 @@ ConfSatelliteLevel Conf(uint32_t level) {
     return conf;
 }
 
-float AttackRate(uint32_t level) { return std::clamp(1.03f - Growth(1.03f, level) + 15, 10.f, 15.f); }
-float AttackDuration(uint32_t level) { return std::clamp(Growth(1.05f, level) - 1.05f + 4, 4.f, 8.f); }
-float AttackPower(uint32_t level) { return 250'000 * static_cast<float>(level) + 1'000'000; }
-float ExpForLevel(uint32_t level) { return HelicopterBalance::ExpForLevel(level); }
-int ExpLevel(float exp) { return HelicopterBalance::ExpLevel(exp); }
-uint64_t Cost(uint32_t level) { return Curves::CeilPrice(Growth(1.07f, level) * 1e9f); }
+float AttackRate(uint32_t level) {
+    return std::clamp(1.03f - Growth(1.03f, level) + 15, 10.f, 15.f);
+}
+float AttackDuration(uint32_t level) {
+    return std::clamp(Growth(1.05f, level) - 1.05f + 4, 4.f, 8.f);
+}
+float AttackPower(uint32_t level) {
+    return 250'000 * static_cast<float>(level) + 1'000'000;
+}
+float ExpForLevel(uint32_t level) {
+    return HelicopterBalance::ExpForLevel(level);
+}
+int ExpLevel(float exp) {
+    return HelicopterBalance::ExpLevel(exp);
+}
+uint64_t Cost(uint32_t level) {
+    return Curves::CeilPrice(Growth(1.07f, level) * 1e9f);
+}
 
 std::string GetInfo(int level) {
     return GameMarket::InfoLine("skillDescPower", level, AttackPower, BIG_NUMBER) +

@@ -15,13 +15,20 @@ constexpr float SCALER = 2;
 ConfSimpleGroupLevel Conf(uint32_t level);
 float CurrentPower(uint32_t level);
 uint32_t CurrentAmount(uint32_t level);
-constexpr float ClickRate() { return 2; }
-// The army as if it shrank to seven squads at every fourth level; spreading that over the real squads gives `CurrentPower`.
+constexpr float ClickRate() {
+    return 2;
+}
+// The army as if it shrank to seven squads at every fourth level; spreading that over the real squads gives
+// `CurrentPower`.
 float OldPower(uint32_t level);
 uint32_t OldAmount(uint32_t level);
 float GetTierMult(int tier);
-constexpr float ExpForLevel(uint32_t) { return 0; }
-constexpr int ExpLevel(float) { return 0; }
+constexpr float ExpForLevel(uint32_t) {
+    return 0;
+}
+constexpr int ExpLevel(float) {
+    return 0;
+}
 uint64_t Cost(uint32_t level);
 // The seconds that a level takes to pay for itself.
 double HelperCostInTime(uint32_t level);
@@ -34,12 +41,20 @@ namespace TapBalance {
 ConfTapFarmLevel Conf(uint32_t level);
 float Power(uint32_t level);
 uint32_t Amount(uint32_t level);
-constexpr float ClickRate() { return 2; }
-constexpr float ExpForLevel(uint32_t) { return 0; }
-constexpr int ExpLevel(float) { return 0; }
+constexpr float ClickRate() {
+    return 2;
+}
+constexpr float ExpForLevel(uint32_t) {
+    return 0;
+}
+constexpr int ExpLevel(float) {
+    return 0;
+}
 uint64_t Cost(uint32_t level);
 double HelperCostInTime(uint32_t level);
-inline std::string GetInfo(int) { return {}; }
+inline std::string GetInfo(int) {
+    return {};
+}
 }  // namespace TapBalance
 
 namespace TankBalance {
@@ -52,7 +67,9 @@ uint32_t ClampedCurrentAmount(uint32_t level);
 uint32_t CurrentAmount(uint32_t level);
 // The seconds between one tank's shots.
 float ClickRate(uint32_t level);
-constexpr float Power(uint32_t) { return 1; }
+constexpr float Power(uint32_t) {
+    return 1;
+}
 float StompingPower(uint32_t expLevel);
 float ExpForLevel(uint32_t level);
 int ExpLevel(float exp);
@@ -66,7 +83,9 @@ std::string GetClickRateInfo(uint32_t level);
 
 namespace HelicopterBalance {
 ConfHelicopterLevel Conf(uint32_t level);
-constexpr int PowerGunRocketCount(uint32_t) { return 2; }
+constexpr int PowerGunRocketCount(uint32_t) {
+    return 2;
+}
 float GetManaRegen(uint32_t level);
 float GetManaCost(int expLevel);
 float PowerAttackStrength(int expLevel, float baseSpellPower);
@@ -80,15 +99,33 @@ std::string GetClickRateInfo(int level);
 // Robots grow by their lasers alone, so nothing here depends on the level.
 namespace RobotBalance {
 ConfRobotGroupLevel Conf(uint32_t level);
-constexpr float GetAttackRate(uint32_t) { return 10; }
-constexpr float GetChargesCap(uint32_t) { return 15; }
-constexpr float GetChargeValue(uint32_t) { return 0.4f; }
-constexpr uint32_t GetRobotsCount(uint32_t) { return 3; }
-constexpr float GetBaseDamage(uint32_t) { return 20'000; }
-constexpr float ExpForLevel(uint32_t) { return 0; }
-constexpr int ExpLevel(float) { return 0; }
-constexpr uint64_t Cost(uint32_t) { return 60'000'000; }
-inline std::string GetInfo(int) { return {}; }
+constexpr float GetAttackRate(uint32_t) {
+    return 10;
+}
+constexpr float GetChargesCap(uint32_t) {
+    return 15;
+}
+constexpr float GetChargeValue(uint32_t) {
+    return 0.4f;
+}
+constexpr uint32_t GetRobotsCount(uint32_t) {
+    return 3;
+}
+constexpr float GetBaseDamage(uint32_t) {
+    return 20'000;
+}
+constexpr float ExpForLevel(uint32_t) {
+    return 0;
+}
+constexpr int ExpLevel(float) {
+    return 0;
+}
+constexpr uint64_t Cost(uint32_t) {
+    return 60'000'000;
+}
+inline std::string GetInfo(int) {
+    return {};
+}
 }  // namespace RobotBalance
 
 namespace SatelliteBalance {

@@ -20,7 +20,9 @@ void BaseFarmPointView::OnMessage(std::string_view message) {
     if (message == "OnAnimationFinish") OnAnimationFinish();
 }
 
-void BaseFarmPointView::SetOwner(MainFarmPoint* owner) { _owner = owner; }
+void BaseFarmPointView::SetOwner(MainFarmPoint* owner) {
+    _owner = owner;
+}
 
 void BaseFarmPointView::Show(bool needPlayAnimation) {
     OnShow(needPlayAnimation);
@@ -34,7 +36,8 @@ void BaseFarmPointView::OnAnimationFinish() {
 
 void BaseFarmPointView::SetNormalizedHP(float normalizedHp) {
     const auto stage = std::ranges::find_if(_confStagesHp, [=](float threshold) { return threshold < normalizedHp; });
-    if (stage != _confStagesHp.begin() && stage != _confStagesHp.end()) SetStage(static_cast<int>(stage - _confStagesHp.begin()));
+    if (stage != _confStagesHp.begin() && stage != _confStagesHp.end())
+        SetStage(static_cast<int>(stage - _confStagesHp.begin()));
 }
 
 void BaseFarmPointView::SetStage(int stageIndex) {

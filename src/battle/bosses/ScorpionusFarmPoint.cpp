@@ -30,4 +30,6 @@ bool ScorpionusFarmPoint::TryPlayEffects(const ResultFarmInfo& farmInfo) {
     return true;
 }
 
-void ScorpionusFarmPoint::OnDied() { _dieFeedback->Play(); }
+void ScorpionusFarmPoint::OnDied() {
+    _dieFeedback->Play();
+}

@@ -14,7 +14,9 @@ constexpr float REFRAME_TIME = 0.4f;
 
 }  // namespace
 
-void CameraItem::Describe(Fields& fields) { fields("type", type)("camera", camera); }
+void CameraItem::Describe(Fields& fields) {
+    fields("type", type)("camera", camera);
+}
 
 void CameraController::Describe(Fields& fields) {
     fields("main", _main)("brain", _brain)("cameras", _cameras)("switchCameras", _switchCameras);
@@ -37,7 +39,9 @@ Routine CameraController::InvokeCameraBlendEnded(float delay) {
     OnCameraBlendEnded();
 }
 
-void CameraController::SetActiveCameraComponent(bool active) { _main->Object()->SetActive(active); }
+void CameraController::SetActiveCameraComponent(bool active) {
+    _main->Object()->SetActive(active);
+}
 
 void CameraController::SetActive(CameraTypeEnum type) {
     const auto item = std::ranges::find(_cameras, type, &CameraItem::type);
@@ -78,8 +82,10 @@ void CameraController::SetTarget(SceneObject* target, Ease easing, float duratio
     _brain->PlaceCamera();
 }
 
-CameraTargetGroup* CameraController::GetTargetGroup(const std::vector<SceneObject*>& targets, const std::vector<CameraGroupTargetParameters>& parameters) {
-    Error::Verify(parameters.empty() || parameters.size() >= targets.size(), "Parameters array length less then elements count");
+CameraTargetGroup* CameraController::GetTargetGroup(const std::vector<SceneObject*>& targets,
+                                                    const std::vector<CameraGroupTargetParameters>& parameters) {
+    Error::Verify(parameters.empty() || parameters.size() >= targets.size(),
+                  "Parameters array length less then elements count");
     if (!_targetGroup) _targetGroup = SceneObject::Create("TargetGroup", Object())->AddComponent<CameraTargetGroup>();
 
     std::vector<CameraTargetGroup::Member> members;

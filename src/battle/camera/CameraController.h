@@ -29,7 +29,8 @@ public:
     void SetScreenY(float value);
 
     void SetTarget(SceneObject* target, Ease easing, float duration);
-    CameraTargetGroup* GetTargetGroup(const std::vector<SceneObject*>& targets, const std::vector<CameraGroupTargetParameters>& parameters);
+    CameraTargetGroup* GetTargetGroup(const std::vector<SceneObject*>& targets,
+                                      const std::vector<CameraGroupTargetParameters>& parameters);
 
 private:
     void Describe(Fields& fields) override;

@@ -5,8 +5,8 @@
 #include "battle/camera/rig/CameraTargetFollower.h"
 #include "battle/camera/rig/VirtualCamera.h"
 #include "engine/platform/RunScoped.h"
-#include "foundation/pool/Assets.h"
 #include "foundation/log/Error.h"
+#include "foundation/pool/Assets.h"
 
 namespace CameraManager {
 namespace {
@@ -18,7 +18,9 @@ struct Rig : Tracked {
     Event<> onCameraBlendEnded;
 };
 
-Rig& State() { return RunScoped<Rig>(); }
+Rig& State() {
+    return RunScoped<Rig>();
+}
 
 void LoadController() {
     Rig& rig = State();
@@ -40,10 +42,16 @@ void Init() {
     LoadFeedbacks();
 }
 
-Ref<Camera> Main() { return State().controller->Main(); }
-Ref<CameraFeedbacks> Feedbacks() { return State().feedbacks; }
+Ref<Camera> Main() {
+    return State().controller->Main();
+}
+Ref<CameraFeedbacks> Feedbacks() {
+    return State().feedbacks;
+}
 
-void Activate(CameraTypeEnum type) { State().controller->SetActive(type); }
+void Activate(CameraTypeEnum type) {
+    State().controller->SetActive(type);
+}
 
 const CameraItem& GetActiveCamera() {
     const CameraItem* item = State().controller->ActiveCamera();
@@ -51,19 +59,34 @@ const CameraItem& GetActiveCamera() {
     return *item;
 }
 
-float ScreenY() { return State().controller->ScreenY(); }
-void SetScreenY(float value) { State().controller->SetScreenY(value); }
+float ScreenY() {
+    return State().controller->ScreenY();
+}
+void SetScreenY(float value) {
+    State().controller->SetScreenY(value);
+}
 
-void SetTarget(SceneObject* target, Ease easing, float duration) { State().controller->SetTarget(target, easing, duration); }
+void SetTarget(SceneObject* target, Ease easing, float duration) {
+    State().controller->SetTarget(target, easing, duration);
+}
 
-void SetTarget(const std::vector<SceneObject*>& targets, const std::vector<CameraGroupTargetParameters>& parameters, Ease easing, float duration) {
+void SetTarget(const std::vector<SceneObject*>& targets, const std::vector<CameraGroupTargetParameters>& parameters,
+               Ease easing, float duration) {
     SetTarget(State().controller->GetTargetGroup(targets, parameters)->Object(), easing, duration);
 }
 
-SceneObject* GetTarget() { return GetActiveCamera().camera->Follow; }
-CameraTargetGroup* GetTargetGroup() { return GetTarget()->GetComponent<CameraTargetGroup>(); }
+SceneObject* GetTarget() {
+    return GetActiveCamera().camera->Follow;
+}
+CameraTargetGroup* GetTargetGroup() {
+    return GetTarget()->GetComponent<CameraTargetGroup>();
+}
 
-Event<>& OnCameraChanged() { return State().onCameraChanged; }
-Event<>& OnCameraBlendEnded() { return State().onCameraBlendEnded; }
+Event<>& OnCameraChanged() {
+    return State().onCameraChanged;
+}
+Event<>& OnCameraBlendEnded() {
+    return State().onCameraBlendEnded;
+}
 
 }  // namespace CameraManager

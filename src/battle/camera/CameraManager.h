@@ -29,7 +29,9 @@ void Init();
 
 Ref<Camera> Main();
 // The merge board is a part of the level, so it is seen through the main camera.
-inline Ref<Camera> MergeCamera() { return Main(); }
+inline Ref<Camera> MergeCamera() {
+    return Main();
+}
 Ref<CameraFeedbacks> Feedbacks();
 
 void Activate(CameraTypeEnum type);
@@ -43,7 +45,8 @@ void SetScreenY(float value);
 // With no easing the view is there at once.
 void SetTarget(SceneObject* target, Ease easing = Ease::Unset, float duration = 0);
 // With no parameters every target counts the same.
-void SetTarget(const std::vector<SceneObject*>& targets, const std::vector<CameraGroupTargetParameters>& parameters, Ease easing, float duration);
+void SetTarget(const std::vector<SceneObject*>& targets, const std::vector<CameraGroupTargetParameters>& parameters,
+               Ease easing, float duration);
 // What the active camera follows, and the group on that if it is one.
 SceneObject* GetTarget();
 CameraTargetGroup* GetTargetGroup();

@@ -5,7 +5,9 @@
 #include "core/state/EnvironmentsData.h"
 #include "engine/feedback/FeedbackPlayer.h"
 
-void EnvironmentChanger::Describe(Fields& fields) { fields("changeFeedbacks", _changeFeedbacks); }
+void EnvironmentChanger::Describe(Fields& fields) {
+    fields("changeFeedbacks", _changeFeedbacks);
+}
 
 Routine EnvironmentChanger::Create() {
     TryClear();

@@ -5,10 +5,10 @@
 #include "core/Player.h"
 #include "core/save/Save.h"
 #include "core/state/Inventory.h"
-#include "foundation/pool/ObjectPoolManager.h"
 #include "engine/platform/Application.h"
 #include "foundation/log/Error.h"
 #include "foundation/log/Log.h"
+#include "foundation/pool/ObjectPoolManager.h"
 #include "progression/challenges/BaseChallengeMode.h"
 
 Level::Level() = default;
@@ -36,12 +36,20 @@ Routine Level::Init(Player& player) {
     _isReady = true;
 }
 
-void Level::OnDestroy() { if (!Application::IsQuitting()) ObjectPoolManager::Instance()->DestroyAllPools(); }
+void Level::OnDestroy() {
+    if (!Application::IsQuitting()) ObjectPoolManager::Instance()->DestroyAllPools();
+}
 
-bool Level::IsChallengeRunning() const { return Challenge()->IsActive(); }
-Ref<MainFarmPoint> Level::CurrentTarget() const { return IsChallengeRunning() ? Challenge()->FarmPoint() : _mainFarm; }
+bool Level::IsChallengeRunning() const {
+    return Challenge()->IsActive();
+}
+Ref<MainFarmPoint> Level::CurrentTarget() const {
+    return IsChallengeRunning() ? Challenge()->FarmPoint() : _mainFarm;
+}
 
-bool Level::HasBank() { return Save::Inventory().IsPurchased(EnumItemType::BANK); }
+bool Level::HasBank() {
+    return Save::Inventory().IsPurchased(EnumItemType::BANK);
+}
 
 void Level::ApplyRequestResult(const RemoteDataValue& dataValue) {
     const int64_t index = dataValue.Results.at("ChallengeMode").LongValue();

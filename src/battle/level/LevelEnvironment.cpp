@@ -15,7 +15,9 @@ namespace {
 
 constexpr float PAUSE_BETWEEN_BOSSES = 0.75f;
 
-Ref<MainFarmPoint> Target() { return G::GetLevel()->MainFarm(); }
+Ref<MainFarmPoint> Target() {
+    return G::GetLevel()->MainFarm();
+}
 
 }  // namespace
 
@@ -65,9 +67,13 @@ int LevelEnvironment::GetCurrentBossIdx() const {
     return found == _config->attacking.end() ? -1 : static_cast<int>(found - _config->attacking.begin());
 }
 
-int LevelEnvironment::GetBossCount() const { return static_cast<int>(_config->attacking.size()); }
+int LevelEnvironment::GetBossCount() const {
+    return static_cast<int>(_config->attacking.size());
+}
 
-void LevelEnvironment::SetChallengeFogColor() { Atmosphere::Current().fogColor = {0, 0, 0, 1}; }
+void LevelEnvironment::SetChallengeFogColor() {
+    Atmosphere::Current().fogColor = {0, 0, 0, 1};
+}
 
 void LevelEnvironment::SetEnvironmentFogColor() {
     if (const auto color = Color::Parse("#" + _config->fogColor)) Atmosphere::Current().fogColor = *color;

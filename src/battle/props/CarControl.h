@@ -4,7 +4,9 @@
 #include "engine/scene/Component.h"
 
 class CarControl : public Component {
-    void Describe(Fields& fields) override { fields("route", _destinationPoints)("speed", _carSpeeed)("pause", _timeBeforeSpawn); }
+    void Describe(Fields& fields) override {
+        fields("route", _destinationPoints)("speed", _carSpeeed)("pause", _timeBeforeSpawn);
+    }
     void OnEnable() override { StartRoutine(Drive()); }
     Routine Drive();
 

@@ -11,12 +11,24 @@ const ConfSkill& BaseSkill::Conf() const {
     return *_conf;
 }
 
-uint32_t BaseSkill::ID() const { return Conf().id; }
-int BaseSkill::Order() const { return Conf().applyingOrder; }
-const std::string& BaseSkill::Title() const { return Conf().title; }
-const std::string& BaseSkill::Description() const { return Conf().description; }
-const std::string& BaseSkill::IconPath() const { return Conf().iconPath; }
-uint64_t BaseSkill::GetCost(uint32_t level) const { return SkillsHelper::GetSkillPointCost(level); }
+uint32_t BaseSkill::ID() const {
+    return Conf().id;
+}
+int BaseSkill::Order() const {
+    return Conf().applyingOrder;
+}
+const std::string& BaseSkill::Title() const {
+    return Conf().title;
+}
+const std::string& BaseSkill::Description() const {
+    return Conf().description;
+}
+const std::string& BaseSkill::IconPath() const {
+    return Conf().iconPath;
+}
+uint64_t BaseSkill::GetCost(uint32_t level) const {
+    return SkillsHelper::GetSkillPointCost(level);
+}
 
 std::string BaseSkill::GetChanceInfo(uint32_t level, const GameMarket::ValueAtLevel& calc) {
     return GameMarket::InfoLine("skillDescChance", level, calc, PERCENT);

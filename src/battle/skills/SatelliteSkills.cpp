@@ -22,4 +22,6 @@ float SatelliteDoubleLaserChanceSkill::GetChance(uint32_t level) {
     return level == 0 ? 0 : std::clamp(1.1f - Curves::Growth(0.99f, level - 1), 0.1f, 1.f);
 }
 
-std::string SatelliteDoubleLaserChanceSkill::GetInfo(uint32_t level) const { return GetChanceInfo(level, GetChance); }
+std::string SatelliteDoubleLaserChanceSkill::GetInfo(uint32_t level) const {
+    return GetChanceInfo(level, GetChance);
+}

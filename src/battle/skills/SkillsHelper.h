@@ -8,7 +8,9 @@
 namespace SkillsHelper {
 
 // The skill points that raise a skill from `level`.
-constexpr int GetSkillPointCost(uint32_t level) { return static_cast<int>(level / 10 + 1); }
+constexpr int GetSkillPointCost(uint32_t level) {
+    return static_cast<int>(level / 10 + 1);
+}
 // All the points that took a skill from 0 to `level`.
 constexpr uint64_t GetSkillPointsSpent(uint32_t level) {
     const uint64_t decades = level / 10;

@@ -71,7 +71,9 @@ struct Catalogue {
     DefaultSkills defaultPlayerSkills;
 };
 
-Catalogue& State() { return RunScoped<Catalogue>(); }
+Catalogue& State() {
+    return RunScoped<Catalogue>();
+}
 
 BaseSkill& SkillOf(EnumSkillType type) {
     const auto found = State().allSkills.find(type);
@@ -85,7 +87,9 @@ std::optional<EnumSkillType> FindType(uint32_t id) {
     return {};
 }
 
-std::string UnknownId(uint32_t id) { return fmt::format("Doesnt has skill with id{}", id); }
+std::string UnknownId(uint32_t id) {
+    return fmt::format("Doesnt has skill with id{}", id);
+}
 
 std::vector<GameSkillData> Instantiate(const DefaultSkills& defaults) {
     std::vector<GameSkillData> skills;
@@ -110,7 +114,8 @@ void InitDefaultSkills(std::string_view alias) {
 }
 
 void InitDefaultPlayerSkills() {
-    State().defaultPlayerSkills = {{TICKET_COOLDOWN}, {BONUS_COOLDOWN}, {STRONG_SOLDIERS}, {TANK_BOOST}, {HELICOPTER_BOOST}, {ROBOT_CRIT_CHANCE}};
+    State().defaultPlayerSkills = {{TICKET_COOLDOWN}, {BONUS_COOLDOWN},   {STRONG_SOLDIERS},
+                                   {TANK_BOOST},      {HELICOPTER_BOOST}, {ROBOT_CRIT_CHANCE}};
 }
 
 }  // namespace
@@ -123,7 +128,9 @@ void Init(std::string_view alias) {
     InitDefaultPlayerSkills();
 }
 
-const BaseSkill& Get(EnumSkillType type) { return SkillOf(type); }
+const BaseSkill& Get(EnumSkillType type) {
+    return SkillOf(type);
+}
 
 EnumSkillType GetTypeFromID(uint32_t id) {
     if (const auto type = FindType(id)) return *type;
@@ -136,9 +143,13 @@ std::vector<GameSkillData> GetDefaultSkillsFor(EnumClickerType type) {
     return Instantiate(found->second);
 }
 
-std::vector<GameSkillData> GetDefaultSkillsForPlayer() { return Instantiate(State().defaultPlayerSkills); }
+std::vector<GameSkillData> GetDefaultSkillsForPlayer() {
+    return Instantiate(State().defaultPlayerSkills);
+}
 
-std::string GetSkillInfo(const ConfSkill& conf, uint32_t level) { return Get(conf.skillType).GetInfo(level); }
+std::string GetSkillInfo(const ConfSkill& conf, uint32_t level) {
+    return Get(conf.skillType).GetInfo(level);
+}
 
 std::vector<DataSkill> ToSave(const std::vector<GameSkillData>& skills) {
     std::vector<DataSkill> records;

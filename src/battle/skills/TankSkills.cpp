@@ -14,14 +14,20 @@ void RollCrit(AttackData& info, FarmType type, float chance, float strengthMulti
 
 }  // namespace
 
-void Strength::ApplyTo(AttackData& info, uint32_t level) const { info.Strength = info.DefaultStrength * GetPower(level); }
+void Strength::ApplyTo(AttackData& info, uint32_t level) const {
+    info.Strength = info.DefaultStrength * GetPower(level);
+}
 
 std::string Strength::GetInfo(uint32_t level) const {
     return GameMarket::InfoLine("skillDescBaseShootPower", level, GetPower, GameMarketInfoNumberFormat::PERCENT);
 }
 
-void BrainBoost::ApplyTo(AttackData& info, uint32_t level) const { info.Exp = GetExpGain(level); }
-std::string BrainBoost::GetInfo(uint32_t level) const { return GetExpInfo(level, GetExpGain); }
+void BrainBoost::ApplyTo(AttackData& info, uint32_t level) const {
+    info.Exp = GetExpGain(level);
+}
+std::string BrainBoost::GetInfo(uint32_t level) const {
+    return GetExpInfo(level, GetExpGain);
+}
 
 void CriticalStomp::ApplyTo(AttackData& info, uint32_t level) const {
     RollCrit(info, FarmType::CRIT, GetCritChance(level), GetCritMult(level), GetExpMultiplayer(level));
@@ -36,5 +42,6 @@ void SuperCriticalStomp::ApplyTo(AttackData& info, uint32_t level) const {
 }
 
 std::string SuperCriticalStomp::GetInfo(uint32_t level) const {
-    return GetCritInfo(level, GetPowerMultiplier) + GetChanceInfo(level, GetChance) + GetExpInfo(level, GetExpMultiplayer);
+    return GetCritInfo(level, GetPowerMultiplier) + GetChanceInfo(level, GetChance) +
+           GetExpInfo(level, GetExpMultiplayer);
 }

@@ -5,13 +5,21 @@
 
 namespace {
 
-Vec2 OnCircle(float radius, float radians) { return radius * Vec2(std::cos(radians), std::sin(radians)); }
+Vec2 OnCircle(float radius, float radians) {
+    return radius * Vec2(std::cos(radians), std::sin(radians));
+}
 
 }  // namespace
 
-int SpawnCircle::MaxSteps() const { return RoundToInt(_degrees * _resolution); }
-Vec2 SpawnCircle::GetPosition(int i) const { return GetPositionFromAngle(_degrees / MaxSteps() * i); }
-Vec2 SpawnCircle::GetPositionFromAngle(float degrees) const { return OnCircle(_radius, glm::radians(degrees) + _defaultRotation); }
+int SpawnCircle::MaxSteps() const {
+    return RoundToInt(_degrees * _resolution);
+}
+Vec2 SpawnCircle::GetPosition(int i) const {
+    return GetPositionFromAngle(_degrees / MaxSteps() * i);
+}
+Vec2 SpawnCircle::GetPositionFromAngle(float degrees) const {
+    return OnCircle(_radius, glm::radians(degrees) + _defaultRotation);
+}
 
 void SpawnCircle::Describe(Fields& fields) {
     fields("defaultRotation", _defaultRotation)("resolution", _resolution)("radius", _radius)("degrees", _degrees);
@@ -30,7 +38,9 @@ void SpawnCirclePositions::Describe(Fields& fields) {
     fields("defaultRotation", _defaultRotation)("positions", _positions)("radius", _radius)("xzOffsets", _xzOffsets);
 }
 
-int SpawnCircleWithRadiuses::MaxSteps() const { return RoundToInt(_maxPositions); }
+int SpawnCircleWithRadiuses::MaxSteps() const {
+    return RoundToInt(_maxPositions);
+}
 
 Vec2 SpawnCircleWithRadiuses::GetPosition(int i) const {
     const auto [ring, place] = Locate(i);
@@ -57,4 +67,6 @@ void SpawnCircleWithRadiuses::Describe(Fields& fields) {
     fields("positionsCountOnRadius", _positionsCountOnRadius)("radiuses", _radiuses);
 }
 
-void SpawnWithResializablePoints::Describe(Fields& fields) { fields("positions", _positions); }
+void SpawnWithResializablePoints::Describe(Fields& fields) {
+    fields("positions", _positions);
+}

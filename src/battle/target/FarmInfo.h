@@ -50,7 +50,11 @@ struct ResultFarmInfo {
 // One attack while a unit group's skills work on it.
 struct AttackData {
     AttackData(float defaultStrength, float defaultExp, FarmType type)
-        : DefaultStrength(defaultStrength), DefaultExp(defaultExp), Strength(defaultStrength), Exp(defaultExp), DamageType(type) {}
+        : DefaultStrength(defaultStrength),
+          DefaultExp(defaultExp),
+          Strength(defaultStrength),
+          Exp(defaultExp),
+          DamageType(type) {}
 
     float DefaultStrength;
     float DefaultExp;

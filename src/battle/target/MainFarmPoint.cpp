@@ -13,10 +13,10 @@
 #include "core/state/EnvironmentsData.h"
 #include "core/state/MainTargetSaveData.h"
 #include "engine/math/Saturate.h"
-#include "foundation/pool/Assets.h"
 #include "foundation/config/Configs.h"
 #include "foundation/extensions/ArrayExtensions.h"
 #include "foundation/log/Error.h"
+#include "foundation/pool/Assets.h"
 #include "foundation/records/conf/ConfBosses.h"
 
 namespace {
@@ -34,15 +34,22 @@ void MainFarmPoint::Init() {
     const MainFarmPointData& saved = Save::MainTarget().Data();
     _level = std::max(saved.Level, 0);
     _lootConf = LootFromLevel(_level);
-    _currentHp = std::isnan(saved.RemainingPointsPercent) ? MaxHp() : HealthCountFromPercent(saved.RemainingPointsPercent);
+    _currentHp =
+        std::isnan(saved.RemainingPointsPercent) ? MaxHp() : HealthCountFromPercent(saved.RemainingPointsPercent);
     _cameraTarget = SceneObject::Create("CameraTarget", Object());
     _isInitialized = true;
 }
 
-void MainFarmPoint::SaveState() const { Save::MainTarget().SetData({_level, HealthPercent()}); }
+void MainFarmPoint::SaveState() const {
+    Save::MainTarget().SetData({_level, HealthPercent()});
+}
 
-float MainFarmPoint::MaxHp() const { return BalanceHelper::FarmPointMaxHealth(static_cast<uint32_t>(_level)); }
-float MainFarmPoint::Radius() const { return HasView() ? _farmPointView->Radius() : RADIUS_WITHOUT_VIEW; }
+float MainFarmPoint::MaxHp() const {
+    return BalanceHelper::FarmPointMaxHealth(static_cast<uint32_t>(_level));
+}
+float MainFarmPoint::Radius() const {
+    return HasView() ? _farmPointView->Radius() : RADIUS_WITHOUT_VIEW;
+}
 
 void MainFarmPoint::TakeFarmInfo(const SendFarmInfo& info) {
     const ResultFarmInfo result{.SendInfo = info, .Receiver = this, .Loot = info.Strength, .Strength = info.Strength};
@@ -106,7 +113,9 @@ void MainFarmPoint::ResetView() {
 }
 
 // A challenge can begin and end while the boss dies. That death must run its course, or no boss would follow it.
-bool MainFarmPoint::HasLivingView() const { return HasView() && !_farmPointView->IsDying(); }
+bool MainFarmPoint::HasLivingView() const {
+    return HasView() && !_farmPointView->IsDying();
+}
 
 void MainFarmPoint::Enable() {
     _canGetDamage = !_isInitialized || HasLivingView();
@@ -129,5 +138,6 @@ const ConfMainFarmPoint* MainFarmPoint::ConfForCurrent() const {
 const ConfMainFarmLootLevel* MainFarmPoint::LootFromLevel(int level) const {
     if (!_lootProgression) return nullptr;
     const auto& main = _lootProgression->mainProgression;
-    return level < std::ssize(main) ? &main[level] : &ArrayExtensions::RandomValue(_lootProgression->additionalProgression);
+    return level < std::ssize(main) ? &main[level]
+                                    : &ArrayExtensions::RandomValue(_lootProgression->additionalProgression);
 }

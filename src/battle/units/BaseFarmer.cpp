@@ -33,7 +33,9 @@ void BaseFarmer::IncLevel() {
     SetLevel(SaturatingAdd(_level, 1));
 }
 
-int BaseFarmer::ExpLevel() const { return BalanceHelper::ExpLevel(_type, _exp); }
+int BaseFarmer::ExpLevel() const {
+    return BalanceHelper::ExpLevel(_type, _exp);
+}
 
 void BaseFarmer::AddExp(float exp) {
     const int before = ExpLevel();

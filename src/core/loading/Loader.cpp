@@ -5,8 +5,12 @@
 #include "engine/canvas/Label.h"
 #include "foundation/extensions/ArrayExtensions.h"
 
-float LoaderView::Amount() const { return _filler->FillAmount(); }
-void LoaderView::Fill(float value) { _filler->SetFillAmount(value); }
+float LoaderView::Amount() const {
+    return _filler->FillAmount();
+}
+void LoaderView::Fill(float value) {
+    _filler->SetFillAmount(value);
+}
 
 void LoaderView::Describe(Fields& fields) {
     fields("filler", _filler)("message", _message)("messages", _messagesVariants)("interval", _updateMessageInterval);

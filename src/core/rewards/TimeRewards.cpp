@@ -13,7 +13,8 @@ void TimeRewards::Init() {
 
 void TimeRewards::InitOfflineReward() {
     if (Settings::OFFLINE_REWARD_ENABLE())
-        _offline = std::make_unique<OfflineReward>(G::GetConfigs().Get<ConfOfflineReward>("@time_rewards/offline_reward"));
+        _offline =
+            std::make_unique<OfflineReward>(G::GetConfigs().Get<ConfOfflineReward>("@time_rewards/offline_reward"));
 }
 
 void TimeRewards::InitDailyReward() {

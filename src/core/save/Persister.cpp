@@ -30,7 +30,8 @@ PersistError Write(DataSave data, const fs::path& filePath, const fs::path& file
 
     ByteBuffer plain;
     MsgPackDataWriter writer(plain);
-    if (const MetaIoError error = Meta::SyncSafe(MetaSyncContext::NewForWrite(writer), data); error != MetaIoError::NONE)
+    if (const MetaIoError error = Meta::SyncSafe(MetaSyncContext::NewForWrite(writer), data);
+        error != MetaIoError::NONE)
         return {PersistCode::DATA_ERR, fmt::format("Data write error: {}", ToString(error))};
     if (plain.empty()) return {PersistCode::DATA_ERR, "Data error: empty data"};
 
@@ -49,7 +50,8 @@ PersistError Read(DataSave& data, const fs::path& filePath, const std::string& s
     const ByteBuffer plain = AES::Decrypt(AsBytes(*bytes), secret, Cipher());
     MsgPackDataReader reader(plain);
     const MetaIoError error = Meta::SyncSafe(MetaSyncContext::NewForRead(AutogenBundle::createById, reader), data);
-    if (error != MetaIoError::NONE) return {PersistCode::DATA_ERR, fmt::format("MsgPackDataReader read error: {}", ToString(error))};
+    if (error != MetaIoError::NONE)
+        return {PersistCode::DATA_ERR, fmt::format("MsgPackDataReader read error: {}", ToString(error))};
     return {.Bytes = static_cast<int64_t>(reader.Position())};
 } catch (const std::exception& failure) {
     return {PersistCode::IO_ERR, failure.what()};
@@ -59,13 +61,15 @@ PersistError Read(DataSave& data, const fs::path& filePath, const std::string& s
 PersistError Persister::SaveToFile(const DataSave& data, const Path& filePath, const std::string& secret) {
     // Not the game's generator, whose sequence a save must not disturb.
     std::random_device entropy;
-    const Path temporary = fmt::format("{}{}{}", filePath.string(), TEMPORARY_MARK, std::generate_canonical<float, 24>(entropy));
+    const Path temporary =
+        fmt::format("{}{}{}", filePath.string(), TEMPORARY_MARK, std::generate_canonical<float, 24>(entropy));
     const PersistError result = DoSaveToFile(data, filePath, temporary, secret);
     Log::Info(fmt::format("Saved to file: {}, {}", filePath.string(), result.ToString()));
     return result;
 }
 
-PersistError Persister::DoSaveToFile(const DataSave& data, const Path& filePath, const Path& filePathTmp, const std::string& secret) {
+PersistError Persister::DoSaveToFile(const DataSave& data, const Path& filePath, const Path& filePathTmp,
+                                     const std::string& secret) {
     if (secret.empty()) return {PersistCode::NO_SECRET, "secret is empty"};
     const std::lock_guard lock(saveLock);
     try {
@@ -85,7 +89,8 @@ PersistError Persister::LoadFromFile(DataSave& data, const Path& filePath, const
 bool Persister::SetAside(const Path& filePath) {
     std::error_code error;
     Path aside = filePath.string() + ".unreadable";
-    for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.unreadable.{}", filePath.string(), number);
+    for (int number = 2; fs::exists(aside, error); ++number)
+        aside = fmt::format("{}.unreadable.{}", filePath.string(), number);
     fs::rename(filePath, aside, error);
     Log::Error(error ? fmt::format("The save is unreadable and could not be set aside: {}", error.message())
                      : fmt::format("The save is unreadable; it is kept as {}", aside.string()));

@@ -14,7 +14,8 @@ public:
 
     // Whenever the process dies, the file holds either the old save or the new one.
     static PersistError SaveToFile(const DataSave& data, const Path& filePath, const std::string& secret);
-    static PersistError DoSaveToFile(const DataSave& data, const Path& filePath, const Path& filePathTmp, const std::string& secret);
+    static PersistError DoSaveToFile(const DataSave& data, const Path& filePath, const Path& filePathTmp,
+                                     const std::string& secret);
     // A failed read leaves `data` partly filled.
     static PersistError LoadFromFile(DataSave& data, const Path& filePath, const std::string& secret);
 

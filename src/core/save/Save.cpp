@@ -1,16 +1,16 @@
 #include "core/save/Save.h"
 
-#include "core/state/Inventory.h"
-#include "core/state/PlayerProgress.h"
-#include "core/state/EnvironmentsData.h"
-#include "core/state/GlobalTime.h"
-#include "core/state/Buffs.h"
 #include "core/state/ArmyData.h"
 #include "core/state/BonusesSaveData.h"
+#include "core/state/Buffs.h"
 #include "core/state/CityData.h"
 #include "core/state/DailyData.h"
 #include "core/state/DialogEventsData.h"
+#include "core/state/EnvironmentsData.h"
+#include "core/state/GlobalTime.h"
+#include "core/state/Inventory.h"
 #include "core/state/MainTargetSaveData.h"
+#include "core/state/PlayerProgress.h"
 #include "engine/platform/RunScoped.h"
 #include "foundation/log/Error.h"
 #include "progression/lab/Lab.h"
@@ -63,8 +63,9 @@ void Save::Init(const Configs& configs) {
 
 std::vector<IPersistent*> Save::Records() {
     AllRecords& all = All();
-    return {&all.progress, &all.globalTime, &all.inventory, &all.buffs, &all.clickers, &all.mainTarget, &all.bonuses, &all.units,
-            &all.bank, &all.locations, &all.dailyOffer, &all.reserved, &all.environments, &all.dialogEvents, &all.wheel, &all.city, &all.lab, &all.playerSkills};
+    return {&all.progress,     &all.globalTime,   &all.inventory, &all.buffs,     &all.clickers,   &all.mainTarget,
+            &all.bonuses,      &all.units,        &all.bank,      &all.locations, &all.dailyOffer, &all.reserved,
+            &all.environments, &all.dialogEvents, &all.wheel,     &all.city,      &all.lab,        &all.playerSkills};
 }
 
 // clang-format off

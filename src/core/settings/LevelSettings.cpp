@@ -8,7 +8,8 @@ LevelSettings::LevelSettings(const ConfGameLevels& config) : _config(config) {
     for (const ConfLevelData& level : config.levels) _levels.push_back({level.levelType, level.levelID});
     const auto tutorials = GetIDsBy([](const LevelData& level) { return level.Type == EnumLevelType::TUTORIAL; });
     _tutorialLength = static_cast<int>(tutorials.size());
-    Error::Verify(!ArrayExtensions::ContainsAnyOf(DefaultSequence(), tutorials), "Default sequence has tutorial level.");
+    Error::Verify(!ArrayExtensions::ContainsAnyOf(DefaultSequence(), tutorials),
+                  "Default sequence has tutorial level.");
 }
 
 const std::vector<EnumLevelType>& LevelSettings::GetRandomPattern() const {

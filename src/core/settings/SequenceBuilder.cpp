@@ -16,11 +16,13 @@ std::vector<uint32_t> SequenceBuilder::BuildDefault() {
 std::vector<uint32_t> SequenceBuilder::BuildByPattern(const std::vector<EnumLevelType>& pattern) {
     std::map<EnumLevelType, std::vector<LevelData>> pools;
     std::vector<uint32_t> sequence;
-    for (const EnumLevelType type : pattern) AddRandomLevelToShuffle(pools.try_emplace(type, LevelsOf(type)).first->second, sequence, type);
+    for (const EnumLevelType type : pattern)
+        AddRandomLevelToShuffle(pools.try_emplace(type, LevelsOf(type)).first->second, sequence, type);
     return sequence;
 }
 
-void SequenceBuilder::AddRandomLevelToShuffle(std::vector<LevelData>& original, std::vector<uint32_t>& shuffled, EnumLevelType levelType) {
+void SequenceBuilder::AddRandomLevelToShuffle(std::vector<LevelData>& original, std::vector<uint32_t>& shuffled,
+                                              EnumLevelType levelType) {
     std::vector<LevelData> all;
     std::vector<LevelData>& pool = original.empty() ? all = LevelsOf(levelType) : original;
     const int index = Random::Range(0, static_cast<int>(pool.size()));

@@ -8,7 +8,9 @@
 #include "foundation/records/data/DataGame.h"
 
 void ClickersSaveData::Load(const DataGame& data) {
-    const auto has = [this](EnumClickerType type) { return std::ranges::count(_clickersData, type, &DataClicker::type) > 0; };
+    const auto has = [this](EnumClickerType type) {
+        return std::ranges::count(_clickersData, type, &DataClicker::type) > 0;
+    };
     _clickersData.clear();
     for (const DataClicker& group : data.clickers.clickers) {
         if (!EnumName(group.type).empty() && !has(group.type)) {

@@ -80,7 +80,8 @@ bool Inventory::TryEquipItem(uint32_t itemId) {
 }
 
 void Inventory::Equip(InventoryAmountItem item) {
-    std::erase_if(_equipped, [&](const InventoryAmountItem& worn) { return worn.Item->slotType == item.Item->slotType; });
+    std::erase_if(_equipped,
+                  [&](const InventoryAmountItem& worn) { return worn.Item->slotType == item.Item->slotType; });
     _equipped.push_back(item);
 }
 

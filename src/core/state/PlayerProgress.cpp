@@ -30,7 +30,8 @@ void PlayerProgress::AddCollectedPoints(uint64_t value) {
 
 void PlayerProgress::LoadChallengeData(EnumUpgradeTanksType upgradeTanksType) {
     const bool merging = upgradeTanksType == EnumUpgradeTanksType::MERGING;
-    _challengeProgress = &_configs.Get<ConfChallengeProgress>(merging ? "@challenge/challenges" : "@challenge_with_chip/challenges");
+    _challengeProgress =
+        &_configs.Get<ConfChallengeProgress>(merging ? "@challenge/challenges" : "@challenge_with_chip/challenges");
 }
 
 bool PlayerProgress::HasChallenge() const {
@@ -55,7 +56,8 @@ int PlayerProgress::GetChallengeIndex(const ConfChallenge& challenge) const {
     return found == ids.end() ? -1 : int(found - ids.begin());
 }
 
-ChallengeOpening PlayerProgress::GetCurrentChallengeProgress(const ConfChallenge* challenge, float remoteMultiplier) const {
+ChallengeOpening PlayerProgress::GetCurrentChallengeProgress(const ConfChallenge* challenge,
+                                                             float remoteMultiplier) const {
     if (!HasChallenge() || !challenge) return {};
     const auto target = Saturate<uint64_t>(float(challenge->initial_value) * remoteMultiplier);
     return {CollectedPoints(), target, target > 0 ? float(CollectedPoints()) / float(target) : 1};

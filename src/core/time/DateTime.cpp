@@ -107,7 +107,8 @@ std::optional<DateTime> DateTime::ParseHttpDate(std::string_view text) {
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     if (!HasShape(text, "???, 99 ??? 9999 99:99:99 GMT")) return std::nullopt;
     const int month = int(std::find(std::begin(MONTHS), std::end(MONTHS), text.substr(8, 3)) - std::begin(MONTHS)) + 1;
-    const Calendar time{NumberAt(text, 12, 4), month, NumberAt(text, 5), NumberAt(text, 17), NumberAt(text, 20), NumberAt(text, 23)};
+    const Calendar time{NumberAt(text, 12, 4), month, NumberAt(text, 5), NumberAt(text, 17), NumberAt(text, 20),
+                        NumberAt(text, 23)};
     if (!Exists(time)) return std::nullopt;
 
     const std::chrono::sys_days day = DayOf(time);

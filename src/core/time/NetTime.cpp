@@ -19,7 +19,8 @@ DateTime NetTime::Time() {
 
 Task<DateTime> NetTime::GetTimeAsync() {
     const auto answer = std::make_shared<std::optional<HttpResponse>>();
-    Http::Send({.url = Settings::TIME_SERVER_URL(), .headersOnly = true}, [answer](const HttpResponse& response) { *answer = response; });
+    Http::Send({.url = Settings::TIME_SERVER_URL(), .headersOnly = true},
+               [answer](const HttpResponse& response) { *answer = response; });
     co_await Until([&answer] { return answer->has_value(); });
 
     const HttpResponse& response = **answer;

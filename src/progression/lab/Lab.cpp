@@ -80,7 +80,8 @@ void Lab::StartResearch(EnumSkillType type) {
 void Lab::StartResearch(ResearchItem researchedItem) {
     _researchedItem = researchedItem;
     _researchStartTime = NetTime::Time();
-    ProductStatistics::DesignEvent(fmt::format("lab_start_researching_{0}_{1}lvl", EnumName(researchedItem.Config().type), researchedItem.Level()));
+    ProductStatistics::DesignEvent(fmt::format("lab_start_researching_{0}_{1}lvl",
+                                               EnumName(researchedItem.Config().type), researchedItem.Level()));
 }
 
 void Lab::ReplaceResearchItem(ResearchItem item) {
@@ -102,7 +103,8 @@ void Lab::Update() {
 
 void Lab::Load(const DataGame& data) {
     for (const DataResearchItem& saved : data.lab.researches)
-        if (const auto* config = FindResearchConfigOfType(saved.type)) ReplaceResearchItem({config, std::max(saved.level, 0)});
+        if (const auto* config = FindResearchConfigOfType(saved.type))
+            ReplaceResearchItem({config, std::max(saved.level, 0)});
 
     if (const DataResearchItem& running = data.lab.researchedItem; running.level >= 1) {
         _researchedItem = {FindResearchConfigOfType(running.type), running.level};

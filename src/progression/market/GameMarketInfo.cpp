@@ -6,7 +6,8 @@
 #include "foundation/extensions/FloatExtension.h"
 #include "progression/market/GameMarket.h"
 
-std::string GameMarket::GetInfoPattern(std::string title, uint32_t level, const ValueAtLevel& calculateFunc, GameMarketInfoNumberFormat format) {
+std::string GameMarket::GetInfoPattern(std::string title, uint32_t level, const ValueAtLevel& calculateFunc,
+                                       GameMarketInfoNumberFormat format) {
     const float current = calculateFunc(level);
     const float next = calculateFunc(level + 1);
     if (!title.empty()) title += ": ";
@@ -15,7 +16,8 @@ std::string GameMarket::GetInfoPattern(std::string title, uint32_t level, const 
     return fmt::format("{}<color=\"green\">{}</color>\n", title, FormatNumber(next, format));
 }
 
-std::string GameMarket::InfoLine(std::string_view term, uint32_t level, const ValueAtLevel& calculateFunc, GameMarketInfoNumberFormat format) {
+std::string GameMarket::InfoLine(std::string_view term, uint32_t level, const ValueAtLevel& calculateFunc,
+                                 GameMarketInfoNumberFormat format) {
     return GetInfoPattern(Localization::Translate(term), level, calculateFunc, format);
 }
 

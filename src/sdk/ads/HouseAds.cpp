@@ -27,7 +27,9 @@ void HouseAds::Awake() {
     StartRoutine(RotateBanner());
 }
 
-void HouseAds::SetBannerVisible(bool visible) { _banner.root->SetActive(visible); }
+void HouseAds::SetBannerVisible(bool visible) {
+    _banner.root->SetActive(visible);
+}
 
 void HouseAds::OpenCard(bool isRewarded) {
     _isRewarded = isRewarded;
@@ -49,7 +51,9 @@ void HouseAds::UpdateCard(float secondsShown, float duration, bool canDismiss) {
     _rays->SetLocalRotation(Euler({0, 0, -14 * secondsShown}));
 }
 
-void HouseAds::CloseCard() { _card.root->SetActive(false); }
+void HouseAds::CloseCard() {
+    _card.root->SetActive(false);
+}
 
 void HouseAds::ShowNextProduct(Poster& poster) {
     const Product& product = _products.at(poster.turn++ % _products.size());

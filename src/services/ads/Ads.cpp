@@ -46,9 +46,13 @@ struct State : Tracked {
     Event<int> interShowedCountChange;
 };
 
-State& Run() { return RunScoped<State>(); }
+State& Run() {
+    return RunScoped<State>();
+}
 
-Events& Raise() { return *Run().events; }
+Events& Raise() {
+    return *Run().events;
+}
 
 IAdsSDK& Sdk() {
     Error::Verify(Run().sdk != nullptr, "Ads.Init has not run");
@@ -163,11 +167,17 @@ void Init(std::function<void()> callback) {
     state.interstitialShowedCount = Preferences::GetInt(INTERSTITIAL_PREFS_KEY);
 }
 
-bool IsInitialized() { return Run().isInitialized; }
+bool IsInitialized() {
+    return Run().isInitialized;
+}
 
-bool InterReward() { return Run().interReward; }
+bool InterReward() {
+    return Run().interReward;
+}
 
-void SetInterReward(bool value) { Run().interReward = value; }
+void SetInterReward(bool value) {
+    Run().interReward = value;
+}
 
 bool HasRewardVideo() {
     State& state = Run();
@@ -178,7 +188,9 @@ bool HasRewardVideo() {
     return state.hasReward;
 }
 
-bool HasInterstitialVideo() { return Sdk().HasInterstitial(); }
+bool HasInterstitialVideo() {
+    return Sdk().HasInterstitial();
+}
 
 void ShowReward(const std::string& placement, std::function<void()> onReceived, AdsFailDelegate onFail,
                 std::function<void()> onHidden) {
@@ -204,7 +216,9 @@ void ShowInterstitial(const std::string& placement) {
     OnInterShowedCountChange()(count);
 }
 
-void ShowInterstitialWindow(const std::string& placement) { ShowInterstitial(placement); }
+void ShowInterstitialWindow(const std::string& placement) {
+    ShowInterstitial(placement);
+}
 
 void ShowBanner(const std::string& placement) {
     if (!IsInitialized()) return;
@@ -212,7 +226,9 @@ void ShowBanner(const std::string& placement) {
     Raise().bannerShowRequested(placement);
 }
 
-void HideBanner() { Sdk().HideBanner(); }
+void HideBanner() {
+    Sdk().HideBanner();
+}
 
 // clang-format off
 Event<>& OnRewardReceived() { return Run().events->rewardReceived; }

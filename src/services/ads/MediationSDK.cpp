@@ -103,11 +103,17 @@ void MediationSDK::ShowBanner() {
     EngineLog::Info("[Ostrel] Mediation Banner Showed");
 }
 
-void MediationSDK::HideBanner() { Sdks::Mediation().HideBanner(); }
+void MediationSDK::HideBanner() {
+    Sdks::Mediation().HideBanner();
+}
 
-void MediationSDK::LoadReward() { Sdks::Mediation().LoadRewardedVideo(); }
+void MediationSDK::LoadReward() {
+    Sdks::Mediation().LoadRewardedVideo();
+}
 
-bool MediationSDK::HasReward() const { return Sdks::Mediation().IsRewardedVideoAvailable(); }
+bool MediationSDK::HasReward() const {
+    return Sdks::Mediation().IsRewardedVideoAvailable();
+}
 
 void MediationSDK::ShowReward() {
     if (HasReward()) Sdks::Mediation().ShowRewardedVideo(_keysForMediation.RewardUnit());
@@ -119,7 +125,9 @@ void MediationSDK::LoadInterstitial() {
                  [] { Sdks::Mediation().LoadInterstitial(); });
 }
 
-bool MediationSDK::HasInterstitial() const { return Sdks::Mediation().IsInterstitialReady(); }
+bool MediationSDK::HasInterstitial() const {
+    return Sdks::Mediation().IsInterstitialReady();
+}
 
 void MediationSDK::ShowInterstitial() {
     if (HasInterstitial()) Sdks::Mediation().ShowInterstitial(_keysForMediation.InterstitialUnit());

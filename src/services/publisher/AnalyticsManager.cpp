@@ -20,4 +20,6 @@ void AnalyticsManager::Initialize(const PelmoraSettings& settings) {
     state.gameGenre = settings.gameGenre;
 }
 
-GameGenre AnalyticsManager::GetGameGenre() { return RunScoped<State>().gameGenre; }
+GameGenre AnalyticsManager::GetGameGenre() {
+    return RunScoped<State>().gameGenre;
+}

@@ -6,7 +6,9 @@
 #include "sdk/social/Social.h"
 #include "services/publisher/AttributionWrapper.h"
 
-void AttributionAnalyticsProvider::Initialize() { AttributionWrapper::StartAttribution(); }
+void AttributionAnalyticsProvider::Initialize() {
+    AttributionWrapper::StartAttribution();
+}
 
 void SecondAnalyticsProvider::Initialize() {
     ISecondAnalytics& analytics = Sdks::SecondAnalytics();
@@ -15,4 +17,6 @@ void SecondAnalyticsProvider::Initialize() {
     analytics.SubscribeToImpressions();
 }
 
-void SocialAnalyticsProvider::Initialize() { Sdks::Social().Init(nullptr, nullptr); }
+void SocialAnalyticsProvider::Initialize() {
+    Sdks::Social().Init(nullptr, nullptr);
+}

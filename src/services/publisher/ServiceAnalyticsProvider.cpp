@@ -17,11 +17,17 @@ struct Shared {
 
 }  // namespace
 
-ServiceAnalyticsProvider* ServiceAnalyticsProvider::Instance() { return RunScoped<Shared>().instance; }
+ServiceAnalyticsProvider* ServiceAnalyticsProvider::Instance() {
+    return RunScoped<Shared>().instance;
+}
 
-IServiceApp* ServiceAnalyticsProvider::App() { return RunScoped<Shared>().app; }
+IServiceApp* ServiceAnalyticsProvider::App() {
+    return RunScoped<Shared>().app;
+}
 
-bool ServiceAnalyticsProvider::IsReady() { return RunScoped<Shared>().isReady; }
+bool ServiceAnalyticsProvider::IsReady() {
+    return RunScoped<Shared>().isReady;
+}
 
 void ServiceAnalyticsProvider::Awake() {
     if (!Instance()) RunScoped<Shared>().instance = Scenes::FindComponent<ServiceAnalyticsProvider>();

@@ -29,7 +29,8 @@ void LogOutcome(FetchOutcome outcome) {
 void LogFailureReason(const FetchInfo& info) {
     switch (info.failureReason) {
         case FetchFailureReason::NONE: return;
-        case FetchFailureReason::THROTTLED: return Log::InfoSafe("Fetch throttled until " + LocalTimeText(info.throttledUntil));
+        case FetchFailureReason::THROTTLED:
+            return Log::InfoSafe("Fetch throttled until " + LocalTimeText(info.throttledUntil));
         case FetchFailureReason::ERROR: return Log::InfoSafe("Fetch failed for unknown reason");
     }
 }
@@ -44,9 +45,13 @@ bool RemoteData::Subscribe(IRemoteListener& listener) {
     return true;
 }
 
-void RemoteData::Load() { StartRoutine(this, LoadWhenReady()); }
+void RemoteData::Load() {
+    StartRoutine(this, LoadWhenReady());
+}
 
-IRemoteConfig& RemoteData::Instance() { return ServiceAnalyticsProvider::App()->RemoteConfig(); }
+IRemoteConfig& RemoteData::Instance() {
+    return ServiceAnalyticsProvider::App()->RemoteConfig();
+}
 
 Routine RemoteData::LoadWhenReady() {
     co_await Until([] { return ServiceAnalyticsProvider::IsReady(); });
@@ -94,7 +99,8 @@ void RemoteData::FillData() {
     for (const RemoteDataItem& item : _settings) {
         RemoteValue value = Instance().GetValue(item.Key);
         if (!item.Accepts(value)) {
-            EngineLog::Warning(fmt::format("RemoteData: cannot read '{}' as {}, so its default holds", value.StringValue(), item.Key));
+            EngineLog::Warning(
+                fmt::format("RemoteData: cannot read '{}' as {}, so its default holds", value.StringValue(), item.Key));
             value = RemoteValue::FromDefault(item.DefaultValue);
         }
         _data[item.Key] = std::move(value);
@@ -130,6 +136,7 @@ void RemoteData::ApplySessionSettings() const {
     Session* session = G::GetSession();
     if (!session) return;
     const auto integer = [this](const char* key) { return _data.at(key).LongValue(); };
-    session->SetUpgradeTanksType(integer("UpgradeTanksType") != 0 ? EnumUpgradeTanksType::MERGING : EnumUpgradeTanksType::BY_CHIP);
+    session->SetUpgradeTanksType(integer("UpgradeTanksType") != 0 ? EnumUpgradeTanksType::MERGING
+                                                                  : EnumUpgradeTanksType::BY_CHIP);
     session->SetShootType(static_cast<int32_t>(integer("ShootingType")));
 }

@@ -20,9 +20,13 @@ struct State : Tracked {
     Ref<AudioListener> listener;
 };
 
-bool HasManager() { return RunScoped<State>().sounds; }
+bool HasManager() {
+    return RunScoped<State>().sounds;
+}
 
-std::string NotFound(std::string_view soundName) { return fmt::format("Sound {} not found!", soundName); }
+std::string NotFound(std::string_view soundName) {
+    return fmt::format("Sound {} not found!", soundName);
+}
 
 SoundClip& RequireClip(std::string_view soundName) {
     SoundClip* clip = Sound::GetClip(soundName);
@@ -81,13 +85,17 @@ void StopAll() {
     for (const SoundClip& clip : RunScoped<State>().sounds->Clips()) clip.Source->Stop();
 }
 
-bool IsPlaying(std::string_view soundName) { return HasManager() && RequireClip(soundName).Source->IsPlaying(); }
+bool IsPlaying(std::string_view soundName) {
+    return HasManager() && RequireClip(soundName).Source->IsPlaying();
+}
 
 void SetPitch(std::string_view soundName, float pitch) {
     if (HasManager()) RequireClip(soundName).Source->SetPitch(pitch);
 }
 
-float GetVolume(std::string_view soundName) { return HasManager() ? RequireClip(soundName).volume : 0; }
+float GetVolume(std::string_view soundName) {
+    return HasManager() ? RequireClip(soundName).volume : 0;
+}
 
 void SetVolume(std::string_view soundName, float value) {
     if (HasManager()) SetVolume(&RequireClip(soundName), value);
@@ -105,7 +113,9 @@ SoundClip* GetClip(std::string_view soundName) {
     return clip == clips.end() ? nullptr : &*clip;
 }
 
-void Mute() { SetMuted(true); }
+void Mute() {
+    SetMuted(true);
+}
 
 void Unmute() {
     if (GameSettings::SoundIsActive()) SetMuted(false);

@@ -9,19 +9,33 @@ static void Vibrate(HapticKind kind) {
     if (VibrationOn()) Sdks::Haptics().Play(OneShotHaptic{.kind = kind});
 }
 
-bool VibrationOn() { return GameSettings::VibrationIsActive() && Sdks::Haptics().IsSupported(); }
+bool VibrationOn() {
+    return GameSettings::VibrationIsActive() && Sdks::Haptics().IsSupported();
+}
 
-void VibrateLight() { Vibrate(HapticKind::LIGHT_IMPACT); }
+void VibrateLight() {
+    Vibrate(HapticKind::LIGHT_IMPACT);
+}
 
-void VibrateMedium() { Vibrate(HapticKind::MEDIUM_IMPACT); }
+void VibrateMedium() {
+    Vibrate(HapticKind::MEDIUM_IMPACT);
+}
 
-void VibrateHeavy() { Vibrate(HapticKind::HEAVY_IMPACT); }
+void VibrateHeavy() {
+    Vibrate(HapticKind::HEAVY_IMPACT);
+}
 
-void VibrateFailure() { Vibrate(HapticKind::FAILURE); }
+void VibrateFailure() {
+    Vibrate(HapticKind::FAILURE);
+}
 
-void VibrateSuccess() { Vibrate(HapticKind::SUCCESS); }
+void VibrateSuccess() {
+    Vibrate(HapticKind::SUCCESS);
+}
 
-void VibrateWarning() { Vibrate(HapticKind::WARNING); }
+void VibrateWarning() {
+    Vibrate(HapticKind::WARNING);
+}
 
 void VibrateCustom(const ContinuousHaptic& haptic) {
     if (VibrationOn()) Sdks::Haptics().Play(haptic);

@@ -15,7 +15,8 @@ public:
     LoopbackServer() {
         auto* address = reinterpret_cast<sockaddr*>(&_address);
         socklen_t size = sizeof _address;
-        EXPECT_TRUE(bind(_socket, address, size) == 0 && listen(_socket, 4) == 0 && getsockname(_socket, address, &size) == 0);
+        EXPECT_TRUE(bind(_socket, address, size) == 0 && listen(_socket, 4) == 0 &&
+                    getsockname(_socket, address, &size) == 0);
     }
     ~LoopbackServer() { close(_socket); }
 

@@ -4,7 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Ease.h"
 
-void CameraBrain::Describe(Fields& fields) { fields("camera", _camera); }
+void CameraBrain::Describe(Fields& fields) {
+    fields("camera", _camera);
+}
 
 void CameraBrain::Awake() {
     OnFramePhase(FramePhase::Cameras).Connect(this, [this] {

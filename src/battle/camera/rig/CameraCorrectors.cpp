@@ -17,7 +17,9 @@ void CameraDistanceCorrector::SyncCameraProperty(float) {
     if (_virtualCamera) _virtualCamera->Shot.Distance = DefaultRatio() / Screen::Aspect() * _defaultDistance;
 }
 
-void CameraFovCorrector::OnInit() { _defaultFov = _virtualCamera->Shot.FieldOfView; }
+void CameraFovCorrector::OnInit() {
+    _defaultFov = _virtualCamera->Shot.FieldOfView;
+}
 
 void CameraFovCorrector::SyncCameraProperty(float widthOrHeight) {
     const float horizontalFov = 2 * glm::degrees(std::atan(std::tan(glm::radians(_defaultFov) / 2) * DefaultRatio()));

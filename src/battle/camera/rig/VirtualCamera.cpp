@@ -6,8 +6,9 @@ Vec3 CameraShot::PositionFor(Vec3 target) const {
 }
 
 CameraShot CameraShot::Blend(const CameraShot& from, const CameraShot& to, float t) {
-    return {glm::slerp(from.Rotation, to.Rotation, t), Lerp(from.Offset, to.Offset, t), Lerp(from.Distance, to.Distance, t),
-            Lerp(from.FieldOfView, to.FieldOfView, t), Lerp(from.ScreenY, to.ScreenY, t)};
+    return {glm::slerp(from.Rotation, to.Rotation, t), Lerp(from.Offset, to.Offset, t),
+            Lerp(from.Distance, to.Distance, t), Lerp(from.FieldOfView, to.FieldOfView, t),
+            Lerp(from.ScreenY, to.ScreenY, t)};
 }
 
 void VirtualCamera::Describe(Fields& fields) {

@@ -20,6 +20,9 @@ void TapFarmer::Farm() {
     hit.FeedbackIntensity = 1.2f;
     hit.Strength = TapBalance::Power(GetLevel()) * _attackMultiplier;
     hit.LocalPosition = 2.f * side + 3.5f * UP_AXIS;
-    hit.TextData = {.Height = 150, .Color = _attackMultiplier > 1 ? _textAttackBuffColor : Color{}, .FontSize = 60, .LifeTime = 0.5f};
+    hit.TextData = {.Height = 150,
+                    .Color = _attackMultiplier > 1 ? _textAttackBuffColor : Color{},
+                    .FontSize = 60,
+                    .LifeTime = 0.5f};
     Target()->TakeFarmInfo(hit);
 }

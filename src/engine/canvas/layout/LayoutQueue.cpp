@@ -48,7 +48,8 @@ void LayoutQueue::Flush() {
             if (!root) continue;
             root->_isQueued = false;
             // One that is inactive is queued again when it is enabled.
-            if (root->Object()->IsActiveInHierarchy() && !IsLaidOut(*root->Object())) Guarded("layout", [&] { Settle(*root); });
+            if (root->Object()->IsActiveInHierarchy() && !IsLaidOut(*root->Object()))
+                Guarded("layout", [&] { Settle(*root); });
         }
     }
     waiting.isFlushing = false;

@@ -124,7 +124,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint) {
     const Vec2 stretch = rect.Size() / native;
     const float longestSide = std::max(native.x, native.y) * std::max(stretch.x, stretch.y);
     const Vec2 corner = Snapped(rect.min);
-    AddSlices(SpritePicture(sprite, longestSide), {corner, corner + rect.Size()}, {}, 0, Look(state.isGrey ? Mode::Grey : Mode::Tinted, tint));
+    AddSlices(SpritePicture(sprite, longestSide), {corner, corner + rect.Size()}, {}, 0,
+              Look(state.isGrey ? Mode::Grey : Mode::Tinted, tint));
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, glm::vec4 border, Color tint) {
@@ -215,10 +216,7 @@ Vec2 Painter::Snapped(Vec2 point) const {
 Painter::Vertex Painter::Look(Mode mode, Color color, Color outline) const {
     glm::u8vec4 outlineAndMode = Bytes({outline.r, outline.g, outline.b, 0});
     outlineAndMode.a = static_cast<uint8_t>(state.asLight ? Mode::Light : mode);
-    return {{},
-            {},
-            Bytes({color.r, color.g, color.b, color.a * state.alpha}),
-            outlineAndMode};
+    return {{}, {}, Bytes({color.r, color.g, color.b, color.a * state.alpha}), outlineAndMode};
 }
 
 void Painter::AddSlices(const Atlas::Region& region, const Rect& rect, glm::vec4 border, float unitsPerTexel,
