@@ -1,7 +1,6 @@
 #include "ui/widgets/WidgetComponents.h"
 
 #include "engine/resources/Templates.h"
-#include "ui/widgets/TimerView.h"
 #include "ui/widgets/attention/TutorialAttentionButton.h"
 #include "ui/widgets/attention/UiEffects.h"
 #include "ui/widgets/progress/LevelProgression.h"
