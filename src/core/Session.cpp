@@ -18,6 +18,7 @@
 #include "foundation/records/conf/ConfItems.h"
 #include "progression/lab/Lab.h"
 #include "services/analytics/DirectAnalytics.h"
+#include "ui/framework/UI.h"
 
 Session::Session() : _releaseScheduler(std::make_unique<AssetReleaseScheduler>()) {}
 Session::~Session() = default;
@@ -103,6 +104,7 @@ void Session::SkipLevel() {
 }
 
 void Session::BuildLevel() {
+    UI::HideVisibleStack();
     _building.Stop();
     _building = StartRoutine(CreateLevel());
 }

@@ -1,6 +1,5 @@
 #include "battle/camera/CameraManager.h"
 #include "battle/units/BaseFarmer.h"
-#include "engine/resources/Templates.h"
 #include "foundation/config/Configs.h"
 #include "foundation/config/EnumHelper.h"
 #include "foundation/records/conf/ConfUnits.h"
@@ -33,6 +32,15 @@ namespace {
 
 class PlayerTest : public BattleScenario {
 protected:
+    // The roster's rules are the same for every kind, so the plainest group stands in for them all.
+    void SetUp() override {
+        BattleScenario::SetUp();
+        for (const EnumClickerType type : {SIMPLE, PANZER, SATELLITE}) {
+            contentDirectory.Write(G::GetPlayer().GetConfFarmFromType(type)->prefabPath + ".yaml",
+                                   "from: Clickers/TapGroup");
+        }
+    }
+
     static BaseFarmer* Buy(EnumClickerType type) { return G::GetPlayer().AddOrUpdateClicker(type); }
 };
 

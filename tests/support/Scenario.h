@@ -14,5 +14,14 @@ protected:
     LogWatcher log;
     // The game starts at the first call to `game`, so a test can put files here before that.
     TemporaryDirectory dataDirectory;
-    Driver game{{.dataDirectory = dataDirectory.Path()}};
+    // Searched before the game's own content.
+    TemporaryDirectory contentDirectory;
+    Driver game{{.dataDirectory = dataDirectory.Path(), .contentDirectories = AllContent()}};
+
+private:
+    std::vector<std::filesystem::path> AllContent() const {
+        std::vector<std::filesystem::path> directories = Game::ContentDirectories();
+        directories.insert(directories.begin(), contentDirectory.Path());
+        return directories;
+    }
 };
