@@ -86,6 +86,8 @@ constexpr Command COMMANDS[] = {
     {"look", "", "lists the visible windows, the texts and all that can be pressed", LookCommand},
     {"state", "", "reports the state of the game", StateCommand},
     {"give", "ITEM N", "adds a consumable (COIN, CHIP, ...) or a unique item (BANK, LAB, ...)", GiveCommand},
+    {"windows", "", "lists every type of window", [](Call call) { call.out["windows"] = call.driver.WindowNames(); }},
+    {"open", "WINDOW", "shows a window, with sample arguments", [](Call call) { call.driver.Open(call.in.Word()); }},
     {"shot", "FILE", "draws this frame to a PNG", ShotCommand},
     {"preview", "TEMPLATE FILE", "draws one template or model alone to a PNG", PreviewCommand},
     {"away", "S", "minimises for S seconds", [](Call call) { call.driver.Away(call.in.Seconds()); }},

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "drive/SampleWindows.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/input/Input.h"
 #include "engine/canvas/input/ScreenContents.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/EngineLog.h"
 #include "engine/render/Preview.h"
 #include "engine/render/Renderer.h"
+#include "ui/framework/UI.h"
 
 namespace {
 // Enough for a fixed step to see the finger too.
@@ -99,12 +101,39 @@ void Driver::WaitForWindow(const std::string& window, double timeout) {
     throw std::runtime_error(fmt::format("{} did not show within {} s; visible:{}", window, timeout, visible));
 }
 
+std::vector<std::string> Driver::WindowNames() {
+    WaitForInterface();
+    return SampleWindows::Names();
+}
+
+void Driver::Open(const std::string& window) {
+    WaitForInterface();
+    SampleWindows::Open(window);
+    Step();
+    LetPopupsSettle();
+}
+
+void Driver::WaitForInterface() {
+    constexpr double LONGEST_LOAD = 30;
+    if (!WaitUntil([] { return !Look::VisibleWindows().empty(); }, LONGEST_LOAD))
+        throw std::runtime_error("the game shows no window, so it has not finished loading");
+}
+
+void Driver::LetPopupsSettle() {
+    const auto isOpening = [](const Window* window) { return window->IsOpening(); };
+    const auto isSettled = [&] {
+        return !UI::IsInitialized() || std::ranges::none_of(UI::GetVisibleStack(), isOpening);
+    };
+    std::ignore = WaitUntil(isSettled, 1);
+}
+
 void Driver::Tap(Vec2 point) {
     Down(point);
     Up();
 }
 
 void Driver::Tap(const std::string& path) {
+    LetPopupsSettle();
     const Look look = LookAround();
     if (const Look::Target* target = look.FindTarget(path)) return Tap(target->point);
     std::string reachable;
@@ -113,6 +142,7 @@ void Driver::Tap(const std::string& path) {
 }
 
 bool Driver::TapOver(const std::string& path) {
+    LetPopupsSettle();
     const bool inReach = LookAround().FindTarget(path) != nullptr;
     SceneObject* object = inReach ? nullptr : Look::FindObject(path);
     if (object && object->GetComponent<RectTransform>()) {

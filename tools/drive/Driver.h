@@ -47,6 +47,11 @@ public:
     void WaitForLevel();
     void WaitForWindow(const std::string& window, double timeout = 10);
 
+    // Every window's class name. Like Open, it first lets the game finish loading.
+    std::vector<std::string> WindowNames();
+    // Shows a window, with sample arguments where it takes any, and lets it come to rest.
+    void Open(const std::string& window);
+
     // Points are in pixels from the top left. Each of these runs the frames that a finger would take.
     void Tap(Vec2 point);
     // Throws unless a finger can reach it.
@@ -74,6 +79,9 @@ public:
 
 private:
     EngineOptions NextRunOptions();
+    void WaitForInterface();
+    // A button on a popup that is springing in would slip from under the finger.
+    void LetPopupsSettle();
     void PrepareToDraw(const std::filesystem::path& png);
 
     DriverOptions _options;

@@ -1,14 +1,13 @@
 #include "drive/Look.h"
 
 #include "engine/canvas/input/ScreenContents.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
+#include "ui/framework/Window.h"
 
 namespace {
 // The class name of the window on this object, if it has one.
 std::optional<std::string> WindowName(const SceneObject& object) {
-    for (const Component* component : object.Components())
-        if (std::string name = TypeName(typeid(*component)); name.ends_with("Window")) return name;
+    if (const Window* window = object.GetComponent<Window>()) return TypeName(typeid(*window));
     return {};
 }
 

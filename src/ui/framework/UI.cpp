@@ -21,11 +21,15 @@ UIState& State() {
 }  // namespace
 
 void UI::Init() {
-    if (State().controller) return;
+    if (IsInitialized()) return;
     WindowsController* controller = Assets::CreateImmortal<WindowsController>("Main/Windows");
     State().controller = controller;
     controller->Init();
     controller->OnClose.Connect(controller, [](Window* window) { OnClose()(window); });
+}
+
+bool UI::IsInitialized() {
+    return State().controller != nullptr;
 }
 
 WindowsController& UI::Controller() {
@@ -38,11 +42,11 @@ Window* UI::GetOrCreateWindow(const std::type_info& type) {
 
 // These two are also asked while the game ends, when the controller may have gone first.
 Window* UI::GetWindow(const std::type_info& type) {
-    return State().controller ? Controller().GetWindow(type) : nullptr;
+    return IsInitialized() ? Controller().GetWindow(type) : nullptr;
 }
 
 bool UI::IsVisible(const std::type_info& type) {
-    return State().controller && Controller().HasAnyOf({type});
+    return IsInitialized() && Controller().HasAnyOf({type});
 }
 
 const std::vector<Ref<Window>>& UI::GetVisibleStack() {

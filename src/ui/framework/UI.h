@@ -13,6 +13,7 @@ class WindowsController;
 class UI {
 public:
     static void Init();
+    static bool IsInitialized();
     // For the queue, the waits and the reports.
     static WindowsController& Controller();
 

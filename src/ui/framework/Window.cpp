@@ -31,7 +31,6 @@ void Window::Appear(bool animated) {
     if (IsVisible()) return;
     _animationIsPlaying = false;
     SetVisible(true);
-    if (_animator) _animator->ResetTrigger(CLOSE_TRIGGER);
     if (animated) Animate(OPEN_TRIGGER, _animationSettings->OpenAnimation());
     OnShowed();
     OnShow(this);
@@ -40,7 +39,6 @@ void Window::Appear(bool animated) {
 void Window::Hide() {
     if (!IsVisible() || _animationIsPlaying) return;
     if (!_animator) return HardHide();
-    _animator->ResetTrigger(OPEN_TRIGGER);
     Animate(CLOSE_TRIGGER, _animationSettings->CloseAnimation());
     SetMouseInteraction(false);
     _animationIsPlaying = true;
@@ -49,14 +47,21 @@ void Window::Hide() {
 void Window::HardHide() {
     if (!IsVisible()) return;
     _animationIsPlaying = false;
+    if (_animator) ForgetTriggers();
     OnHidden();
     SetVisible(false);
     OnHide(this);
 }
 
 void Window::Animate(std::string_view trigger, int side) {
+    ForgetTriggers();
     _animator->SetInteger("Animation", side);
     _animator->SetTrigger(trigger);
+}
+
+void Window::ForgetTriggers() {
+    _animator->ResetTrigger(OPEN_TRIGGER);
+    _animator->ResetTrigger(CLOSE_TRIGGER);
 }
 
 void Window::AnimationComplete() {
@@ -91,6 +96,10 @@ Routine Window::CloseWithDelay(float delay) {
 
 bool Window::IsVisible() const {
     return Object()->IsActiveInHierarchy();
+}
+
+bool Window::IsOpening() const {
+    return _animator && (_animator->GetBool(OPEN_TRIGGER) || _animator->CurrentState().starts_with("Open"));
 }
 
 void Window::SetVisible(bool visible) {

@@ -28,6 +28,8 @@ public:
     void HardHide();
 
     bool IsVisible() const;
+    // Its open animation is running, or about to.
+    bool IsOpening() const;
     // Its close animation is running.
     bool IsHiding() const { return _animationIsPlaying; }
     // Close has been called.
@@ -61,6 +63,7 @@ protected:
 private:
     void Appear(bool animated);
     void Animate(std::string_view trigger, int side);
+    void ForgetTriggers();
     Routine FinishClosing();
 
     Ref<Animator> _animator;

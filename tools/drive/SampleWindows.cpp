@@ -1,0 +1,34 @@
+#include "drive/SampleWindows.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+#include "ui/framework/UI.h"
+#include "ui/framework/WindowsController.h"
+
+namespace {
+// One line for each window that takes arguments or must be prepared:
+//     {"ExampleWindow", [] { UI::ShowWindow<ExampleWindow>(Prize{100}); }},
+std::map<std::string, void (*)()> Samples() {
+    return {};
+}
+}  // namespace
+
+std::vector<std::string> SampleWindows::Names() {
+    std::vector<std::string> names;
+    for (const Window* window : UI::Controller().AvailableWindows()) names.push_back(TypeName(typeid(*window)));
+    return names;
+}
+
+void SampleWindows::Open(const std::string& name) {
+    if (const auto samples = Samples(); samples.contains(name)) return samples.at(name)();
+
+    for (const Window* window : UI::Controller().AvailableWindows()) {
+        if (TypeName(typeid(*window)) != name) continue;
+        if (!dynamic_cast<const ParameterlessWindow*>(window))
+            throw std::runtime_error(fmt::format("{} needs a line in tools/drive/SampleWindows.cpp", name));
+        return UI::Controller().GetOrCreateWindow(typeid(*window))->Show();
+    }
+    throw std::invalid_argument(fmt::format("there is no window \"{}\"", name));
+}
