@@ -102,21 +102,15 @@ void Driver::WaitForWindow(const std::string& window, double timeout) {
 }
 
 std::vector<std::string> Driver::WindowNames() {
-    WaitForInterface();
+    WaitForLevel();
     return SampleWindows::Names();
 }
 
 void Driver::Open(const std::string& window) {
-    WaitForInterface();
+    WaitForLevel();
     SampleWindows::Open(window);
     Step();
     LetPopupsSettle();
-}
-
-void Driver::WaitForInterface() {
-    constexpr double LONGEST_LOAD = 30;
-    if (!WaitUntil([] { return !Look::VisibleWindows().empty(); }, LONGEST_LOAD))
-        throw std::runtime_error("the game shows no window, so it has not finished loading");
 }
 
 void Driver::LetPopupsSettle() {

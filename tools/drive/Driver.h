@@ -79,7 +79,6 @@ public:
 
 private:
     EngineOptions NextRunOptions();
-    void WaitForInterface();
     // A button on a popup that is springing in would slip from under the finger.
     void LetPopupsSettle();
     void PrepareToDraw(const std::filesystem::path& png);
