@@ -1,11 +1,13 @@
 // libFuzzer's entry point. FUZZ_TARGET is one of the functions of FuzzTargets.h.
-#include "engine/platform/EngineLog.h"
+#include "foundation/log/Log.h"
 #include "fuzz/FuzzTargets.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    EngineLog::SetSink([](EngineLog::Level, std::string_view) {});
-    return 0;
-}
+// In place of Log.cpp: the real log keeps every line, which over millions of inputs would look like a leak.
+template <LogStamp Stamp>
+void StampedLog<Stamp>::Info(std::string_view) {}
+template <LogStamp Stamp>
+void StampedLog<Stamp>::Error(std::string_view) {}
+template class StampedLog<LogStamp::Plain>;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_TARGET({data, size});
