@@ -9,9 +9,19 @@
 #include "battle/level/EnvironmentChanger.h"
 #include "battle/level/Level.h"
 #include "battle/level/LevelEnvironment.h"
+#include "battle/projectiles/Rocket.h"
 #include "battle/props/CarControl.h"
 #include "battle/props/Deamon.h"
 #include "battle/target/MainFarmPoint.h"
+#include "battle/units/formation/DiedUnit.h"
+#include "battle/units/robots/RobotClicker.h"
+#include "battle/units/robots/RobotClickerGroup.h"
+#include "battle/units/robots/RobotGuns.h"
+#include "battle/units/soldiers/SimpleCharacterModelController.h"
+#include "battle/units/soldiers/SimpleClicker.h"
+#include "battle/units/soldiers/SimpleClickerGroup.h"
+#include "battle/units/tanks/TankClicker.h"
+#include "battle/units/tanks/TankClickerGroup.h"
 #include "battle/units/tap/TapFarmer.h"
 #include "engine/resources/Templates.h"
 
@@ -32,4 +42,21 @@ void RegisterBattleComponents() {
     Templates::Register<CamerasResolutionCorrector>();
     Templates::Register<CameraDistanceCorrector>();
     Templates::Register<CameraFovCorrector>();
+    Templates::Register<Rocket>();
+    Templates::Register<DiedUnit>();
+    Templates::Register<DiedTank>();
+    Templates::Register<SimpleClickerGroup>();
+    Templates::Register<SimpleClicker>();
+    Templates::Register<SimpleCharacterModelController>();
+    Templates::Register<CharacterModelChanger>();
+    Templates::Register<AnimMapAnimator>();
+    Templates::Register<TankClickerGroup>();
+    Templates::Register<TankClicker>();
+    Templates::Register<TankModelController>();
+    Templates::Register<RobotClickerGroup>();
+    Templates::Register<RobotClicker>();
+    Templates::Register<RobotModelController>();
+    Templates::Register<RobotRocketGun>();
+    Templates::Register<RobotLaserGun>();
+    Templates::Register<Laser>();
 }

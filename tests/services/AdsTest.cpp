@@ -160,7 +160,7 @@ TEST_F(AdsTest, AnInterstitialCanBeClosedAfterASecondAndRequestsAreCountedAcross
 }
 
 TEST_F(AdsTest, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
-    Mediation().faults.load[AdFormat::REWARDED_VIDEO] = {-1, "no fill"};
+    Mediation().faults.load[AdFormat::REWARDED_VIDEO] = AdError{-1, "no fill"};
     Ads::Init();
     std::vector<double> gaps;
     double last = 0;

@@ -10,12 +10,17 @@ void ReleasingParticle::Awake() {
     Extensions::AsComponent<ParticleSystem>(Object())->OnStopped.Connect(this, [this] { Assets::Release(this); });
 }
 
-void Instantiation::Instantiate() {
-    SceneObject* instance = Assets::Reuse(_gameObject, _transform->Position(), _transform->Rotation());
+SceneObject* PlayPooledEffect(SceneObject* effect, Vec3 position, Quat rotation) {
+    SceneObject* instance = Assets::Reuse(Ref<SceneObject>(effect), position, rotation);
     if (auto* particles = instance->GetComponent<ParticleSystem>()) {
         instance->GetOrAddComponent<ReleasingParticle>();
         if (!particles->IsPlaying()) particles->Play();
     }
+    return instance;
+}
+
+void Instantiation::Instantiate() {
+    PlayPooledEffect(_gameObject, _transform->Position(), _transform->Rotation());
 }
 
 void Instantiation::OnMessage(std::string_view message) {

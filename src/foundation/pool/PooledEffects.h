@@ -5,6 +5,9 @@
 
 class ParticleSystem;
 
+// Takes an effect from its pool and plays it there. It goes back by itself when it has burnt out.
+SceneObject* PlayPooledEffect(SceneObject* effect, Vec3 position, Quat rotation = NO_ROTATION);
+
 // Gives a pooled effect back once its last particle is gone.
 class ReleasingParticle : public Component {
     void Awake() override;

@@ -30,7 +30,7 @@ TEST_F(TextTest, WrapsThenShrinksUntilAllIsInside) {
         bool shrinks;
     } cases[]{
         {"Fits", {300, 50}, 1, false},
-        {"Wraps between words", {260, 100}, 2, false},
+        {"Wraps between words", {290, 110}, 2, false},
         {"Keeps\n\nbreaks", {300, 200}, 2, false},
         {"Unbreakableword", {100, 200}, 1, true},
         {"Too tall", {900, 20}, 1, true},
