@@ -12,6 +12,7 @@
 #include "core/state/Inventory.h"
 #include "core/state/PlayerProgress.h"
 #include "engine/math/Saturate.h"
+#include "engine/platform/EngineLog.h"
 #include "foundation/config/Configs.h"
 #include "foundation/log/Error.h"
 #include "foundation/pool/AssetReleaseScheduler.h"
@@ -132,6 +133,14 @@ void Session::ApplyItem(uint32_t id, uint32_t amount) {
     } else {
         throw std::out_of_range(fmt::format("I don't know any reward with that type. {0}", id));
     }
+}
+
+void Session::SetAirStrikeType(EnumAirStrikeType type, int64_t cooldown, int64_t reduce) {
+    _airStrikeMode = {type, cooldown, reduce};
+    EngineLog::Info(
+        type == EnumAirStrikeType::BONUS
+            ? fmt::format("AirStrike: Set type - bonus button with cooldown - {0}, reduce - {1}", cooldown, reduce)
+            : "AirStrike: Set type - reward button");
 }
 
 void Session::SetUpgradeTanksType(EnumUpgradeTanksType type) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/scene/Component.h"
 
@@ -14,6 +15,15 @@ enum class EnumLevelResult { WIN, FAIL };
 
 class Session : public Component {
 public:
+    // An air strike is offered by a reward button, or is a bonus with a cooldown.
+    enum class EnumAirStrikeType { DEFAULT, BONUS };
+
+    struct AirStrikeMode {
+        EnumAirStrikeType type;
+        int64_t cooldown;
+        int64_t reduce;  // the seconds that a video takes off the cooldown
+    };
+
     Session();
     ~Session() override;
 
@@ -52,6 +62,9 @@ public:
     void SetShootType(int type) { _shootType = type; }
     EnumUpgradeTanksType UpgradeTanksType() const { return _upgradeTanksType; }
     void SetUpgradeTanksType(EnumUpgradeTanksType type);
+    // Nothing until the remote values have arrived.
+    const std::optional<AirStrikeMode>& GetAirStrikeMode() const { return _airStrikeMode; }
+    void SetAirStrikeType(EnumAirStrikeType type, int64_t cooldown, int64_t reduce);
 
 private:
     Routine LoadLevel();
@@ -69,5 +82,6 @@ private:
     int _earnedCoins = 0;
     EnumUpgradeTanksType _upgradeTanksType{};
     int _shootType = 1;
+    std::optional<AirStrikeMode> _airStrikeMode;
     bool _initialized = false;
 };

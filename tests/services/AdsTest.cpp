@@ -35,7 +35,7 @@ protected:
     }
 
     void FailALaterLoad() {
-        Mediation().faults.load[AdFormat::REWARDED_VIDEO] = {};
+        Mediation().faults.load[AdFormat::REWARDED_VIDEO] = {-1, "no fill"};
         Mediation().LoadRewardedVideo();
         RunSeconds(1);
     }

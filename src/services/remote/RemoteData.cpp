@@ -136,6 +136,9 @@ void RemoteData::ApplySessionSettings() const {
     Session* session = G::GetSession();
     if (!session) return;
     const auto integer = [this](const char* key) { return _data.at(key).LongValue(); };
+    using AirStrike = Session::EnumAirStrikeType;
+    session->SetAirStrikeType(_data.at("AirStrikeButton").BooleanValue() ? AirStrike::BONUS : AirStrike::DEFAULT,
+                              integer("AirStrikeCooldown"), integer("AirStrikeReduce"));
     session->SetUpgradeTanksType(integer("UpgradeTanksType") != 0 ? EnumUpgradeTanksType::MERGING
                                                                   : EnumUpgradeTanksType::BY_CHIP);
     session->SetShootType(static_cast<int32_t>(integer("ShootingType")));
