@@ -11,39 +11,30 @@
 
 namespace {
 
-struct CanvasPainter {
-    std::optional<Painter> painter;
-};
-
 void Paint(const std::vector<CanvasItem>& items) {
     if (items.empty()) return;
-    std::optional<Painter>& painter = RunScoped<CanvasPainter>().painter;
-    if (!painter) painter.emplace();
+    Painter& painter = RunScoped<Painter>();
 
     const float scale = Canvas::PixelsPerUnit();
     const glm::mat3 toPixels{{scale, 0, 0}, {0, scale, 0}, {Canvas::ToScreen({0, 0}), 1}};
-    painter->Begin(Screen::Size(), scale);
+    painter.Begin(Screen::Size(), scale);
     for (const CanvasItem& item : items) {
         for (Component* component : item.object->Components()) {
             auto* graphic = dynamic_cast<Graphic*>(component);
             if (!graphic || !graphic->IsEnabled()) continue;
-            const Painter::Scope scope(*painter);
-            painter->state.toPixels = toPixels;
-            if (item.isMasked) painter->CutTo(item.clip);
-            painter->state = {toPixels * item.toCanvas, std::min(item.alpha, 1.f), item.isGrey};
-            graphic->Paint(*painter, item.rect);
-            if (const auto* shine = item.object->GetComponent<Shine>()) shine->Paint(*painter, *graphic, item.rect);
+            const Painter::Scope scope(painter);
+            painter.state.toPixels = toPixels;
+            if (item.isMasked) painter.CutTo(item.clip);
+            painter.state = {toPixels * item.toCanvas, std::min(item.alpha, 1.f), item.isGrey};
+            graphic->Paint(painter, item.rect);
+            if (const auto* shine = item.object->GetComponent<Shine>()) shine->Paint(painter, *graphic, item.rect);
         }
     }
-    painter->End();
+    painter.End();
 }
 
 }  // namespace
 
 void CanvasRenderer::Draw() {
     Paint(CanvasItem::Collect(CanvasItem::Purpose::Drawing));
-}
-
-void CanvasRenderer::Release() {
-    RunScoped<CanvasPainter>().painter.reset();
 }

@@ -5,7 +5,5 @@ namespace CanvasRenderer {
 
 // Into the bound framebuffer and the current viewport. Leaves blending on, and depth test and culling off.
 void Draw();
-// Frees the textures and buffers, while their GL context still lives.
-void Release();
 
 }  // namespace CanvasRenderer
