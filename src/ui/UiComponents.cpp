@@ -2,11 +2,35 @@
 
 #include "engine/resources/Templates.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/market/GameMarketContent.h"
+#include "ui/market/GameMarketSection.h"
+#include "ui/market/GameMarketTable.h"
+#include "ui/market/GameMarketWindow.h"
+#include "ui/market/rows/GameMarketFieldView.h"
+#include "ui/market/rows/MergeInfoFields.h"
+#include "ui/market/rows/PurchaseFields.h"
+#include "ui/market/rows/SkillsHeaders.h"
 #include "ui/units/RobotPowerWindow.h"
 #include "ui/widgets/WidgetComponents.h"
+#include "ui/widgets/upgrade/UpgradeField.h"
 
 void RegisterUiComponents() {
     RegisterWindowFrameworkComponents();
     RegisterWidgetComponents();
     Templates::Register<RobotPowerWindow>();
+    Templates::Register<GameMarketWindow>();
+    Templates::Register<GameMarketSection>();
+    Templates::Register<GameMarketButton>();
+    Templates::Register<GameMarketContent>();
+    Templates::Register<GameMarketTab>();
+    Templates::Register<GameMarketTable>();
+    Templates::Register<GameMarketFieldView>();
+    Templates::Register<GameMarketUpgradeField>();
+    Templates::Register<GameMarketSpellbookField>();
+    Templates::Register<GameMarketSkillField>();
+    Templates::Register<GameMarketMergeInfoField>();
+    Templates::Register<GameMarketTankMergeInfoField>();
+    Templates::Register<GameMarketDefaultSkillsHeader>();
+    Templates::Register<GameMarketRobotSkillsHeader>();
+    Templates::Register<UpgradeField>();
 }

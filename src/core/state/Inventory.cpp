@@ -113,3 +113,9 @@ std::vector<DataItem> Inventory::ToData(const Items& items) {
     for (const InventoryAmountItem& item : items) saved.emplace_back(item.Amount, item.ID());
     return saved;
 }
+
+bool Inventory::TrySpend(EnumConsumable type, uint64_t price) {
+    if (GetConsumableItemAmount(type) < price) return false;
+    RemoveConsumableItem(type, price);
+    return true;
+}

@@ -36,6 +36,9 @@ public:
     uint64_t RemoveConsumableItem(EnumConsumable type, uint64_t amount);
     uint64_t SetConsumableItem(EnumConsumable type, uint64_t amount);
 
+    // Takes the whole price, or nothing when there is too little.
+    [[nodiscard]] bool TrySpend(EnumConsumable type, uint64_t price);
+
     // Null when there is none; good until the inventory next changes.
     const InventoryAmountItem* FindPurchased(uint32_t itemId) const;
     const InventoryAmountItem* FindEquipped(uint32_t itemId) const;

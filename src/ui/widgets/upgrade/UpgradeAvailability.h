@@ -7,14 +7,13 @@ class UpgradeAvailability : public Component {
 public:
     void SetUpgradeIsAvailable() { SetAvailable(true); }
     void SetUpgradeDisable() { SetAvailable(false); }
-
-private:
-    void Awake() override { SetAvailable(_isAvailable); }
-
     void SetAvailable(bool isAvailable) {
         _isAvailable = isAvailable;
         GetComponent<Image>()->SetEnabled(isAvailable);
     }
+
+private:
+    void Awake() override { SetAvailable(_isAvailable); }
 
     bool _isAvailable = false;
 };
