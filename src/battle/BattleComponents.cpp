@@ -9,6 +9,9 @@
 #include "battle/level/EnvironmentChanger.h"
 #include "battle/level/Level.h"
 #include "battle/level/LevelEnvironment.h"
+#include "battle/loot/LootCoin.h"
+#include "battle/loot/LootConsumable.h"
+#include "battle/loot/LootSpawner.h"
 #include "battle/projectiles/Rocket.h"
 #include "battle/props/CarControl.h"
 #include "battle/props/Deamon.h"
@@ -22,6 +25,7 @@
 #include "battle/units/soldiers/SimpleClickerGroup.h"
 #include "battle/units/tanks/TankClicker.h"
 #include "battle/units/tanks/TankClickerGroup.h"
+#include "battle/units/tap/Lightning.h"
 #include "battle/units/tap/TapFarmer.h"
 #include "engine/resources/Templates.h"
 
@@ -35,6 +39,10 @@ void RegisterBattleComponents() {
     Templates::Register<MainFarmPoint>();
     Templates::Register<ScorpionusFarmPoint>();
     Templates::Register<TapFarmer>();
+    Templates::Register<Lightning::LightningShoot>();
+    Templates::Register<Lightning::LightningPointsAnim>();
+    Templates::Register<Lightning::LightningView>();
+    Templates::Register<Lightning::ScaleToPoints>();
     Templates::Register<CameraController>();
     Templates::Register<CameraFeedbacks>();
     Templates::Register<CameraBrain>();
@@ -59,4 +67,7 @@ void RegisterBattleComponents() {
     Templates::Register<RobotRocketGun>();
     Templates::Register<RobotLaserGun>();
     Templates::Register<Laser>();
+    Templates::Register<LootCoin>();
+    Templates::Register<LootConsumable>();
+    Templates::Register<LootSpawner>();
 }

@@ -2,12 +2,15 @@
 
 #include "battle/camera/CameraManager.h"
 #include "battle/level/Level.h"
+#include "battle/loot/LootConsumable.h"
+#include "battle/loot/LootSpawner.h"
 #include "battle/skills/SkillsSystem.h"
 #include "battle/target/MainFarmPoint.h"
 #include "core/G.h"
 #include "core/Player.h"
 #include "core/save/Save.h"
 #include "core/settings/LevelSettings.h"
+#include "core/state/DialogEventsData.h"
 #include "core/state/GlobalTime.h"
 #include "core/state/Inventory.h"
 #include "core/state/PlayerProgress.h"
@@ -18,8 +21,13 @@
 #include "foundation/pool/AssetReleaseScheduler.h"
 #include "foundation/records/conf/ConfItems.h"
 #include "progression/lab/Lab.h"
+#include "progression/market/GameMarket.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "services/analytics/DirectAnalytics.h"
 #include "ui/framework/UI.h"
+#include "ui/hud/CoinsCounterWindow.h"
+#include "ui/hud/NewEnvironmentProgressionWindow.h"
+#include "ui/hud/TargetWindows.h"
 
 Session::Session() : _releaseScheduler(std::make_unique<AssetReleaseScheduler>()) {}
 Session::~Session() = default;
@@ -33,6 +41,8 @@ void Session::Init() {
     SkillsSystem::Init("@skills/skills_data");
     _player = std::make_unique<Player>();
     _player->Init();
+    _tutorials = std::make_unique<TutorialManager>();
+    _tutorials->Init();
     _initialized = true;
 }
 
@@ -43,6 +53,7 @@ Player& Session::GetPlayer() const {
 
 void Session::Tick() {
     if (!_initialized) return;
+    _tutorials->Tick();
     _releaseScheduler->Update();
     Save::Lab().Update();
 }
@@ -75,6 +86,7 @@ Task<Level*> Session::CreateLevelById(uint32_t id) {
 
 Routine Session::LoadLevelContent() {
     co_await _level->Init(*_player);
+    _market = std::make_unique<GameMarket>();
     CameraManager::SetTarget(_level->MainFarm()->CameraTarget());
 }
 
@@ -95,9 +107,23 @@ void Session::StartGame() {
 Routine Session::ShowStartUI() {
     co_await Until([this] { return IsLevelReady() && _level->MainFarm()->CanGetDamage(); });
     ShowUI();
+    UI::ShowWindow<FarmResultWindow>()->SetTargetPoint(_level->MainFarm());
 }
 
-void Session::ShowUI() {}
+void Session::ShowUI() {
+    if (Save::DialogEvents().IsCompleted(EnumDialogEvent::HIRE)) {
+        ShowBattleHud();
+    } else {
+        UI::ShowWindow<TutorialWindow>(_level->MainFarm().Get());
+    }
+    UI::ShowWindow<CoinsCounterWindow>()->SyncCoinsCounter(true);
+}
+
+void Session::ShowBattleHud() const {
+    _market->Show();
+    UI::ShowWindow<NewEnvironmentProgressionWindow>();
+    UI::ShowWindow<MainFarmerHpWindow>();
+}
 
 void Session::SkipLevel() {
     Save::Progress().IncreaseLevel();
@@ -124,10 +150,20 @@ void Session::SaveEarnedCoins() {
     Save::Inventory().AddConsumableItem(EnumConsumable::COIN, Saturate<uint64_t>(_earnedCoins));
 }
 
+bool Session::IsExploredItem(EnumConsumable item) {
+    return LootSpawner::CheckCanSpawn(item);
+}
+
+bool Session::IsUnlockedItem(uint32_t protoId) {
+    const auto* consumable = G::GetConfigs().Find<ConfConsumable>(protoId);
+    return consumable && IsExploredItem(consumable->type);
+}
+
 void Session::ApplyItem(uint32_t id, uint32_t amount) {
     const ConfBase* conf = &G::GetConfigs().Get<ConfBase>(id);
     if (const auto* consumable = dynamic_cast<const ConfConsumable*>(conf)) {
         Save::Inventory().AddConsumableItem(consumable->type, amount);
+        LootConsumable::SyncTargetCounter(consumable->type);
     } else if (dynamic_cast<const ConfInventoryItem*>(conf)) {
         Save::Inventory().AddPurchaseItem(id, 1);
     } else {

@@ -8,8 +8,11 @@
 
 enum class EnumUpgradeTanksType : int32_t;
 class AssetReleaseScheduler;
+class GameMarket;
 class Level;
 class Player;
+class TutorialManager;
+enum class EnumConsumable : int32_t;
 
 enum class EnumLevelResult { WIN, FAIL };
 
@@ -32,10 +35,13 @@ public:
     Routine CreateLevel();
     // Brings up the interface once the boss has landed.
     void StartGame();
+    // The market, the location strip and the health bar, which a new player gets after the first dialogue.
+    void ShowBattleHud() const;
     void Tick();
 
     Player& GetPlayer() const;
     Ref<Level> GetLevel() const { return _level; }
+    GameMarket* Market() const { return _market.get(); }
     SceneObject* LevelHolder() const { return _levelHolder; }
     AssetReleaseScheduler& ReleaseScheduler() const { return *_releaseScheduler; }
     // False while a level loads, when the army and the boss are not yet what the save says.
@@ -54,6 +60,9 @@ public:
     void MultiplyEarnedCoins(int multiplier);
     void SaveEarnedCoins();
 
+    // Whether the player has a use for it yet. The second takes the id of its config.
+    static bool IsExploredItem(EnumConsumable item);
+    static bool IsUnlockedItem(uint32_t protoId);
     // Grants a consumable, a bonus or a unique item by the id of its config.
     void ApplyItem(uint32_t id, uint32_t amount);
 
@@ -76,6 +85,8 @@ private:
 
     std::unique_ptr<Player> _player;
     std::unique_ptr<AssetReleaseScheduler> _releaseScheduler;
+    std::unique_ptr<GameMarket> _market;
+    std::unique_ptr<TutorialManager> _tutorials;
     Ref<Level> _level;
     Ref<SceneObject> _levelHolder;
     RoutineHandle _building;

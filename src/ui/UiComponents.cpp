@@ -2,6 +2,10 @@
 
 #include "engine/resources/Templates.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/hud/CoinsCounterWindow.h"
+#include "ui/hud/FarmIndicator.h"
+#include "ui/hud/NewEnvironmentProgressionWindow.h"
+#include "ui/hud/TargetWindows.h"
 #include "ui/market/GameMarketContent.h"
 #include "ui/market/GameMarketSection.h"
 #include "ui/market/GameMarketTable.h"
@@ -10,8 +14,10 @@
 #include "ui/market/rows/MergeInfoFields.h"
 #include "ui/market/rows/PurchaseFields.h"
 #include "ui/market/rows/SkillsHeaders.h"
+#include "ui/tutorial/TutorialBaseWindow.h"
 #include "ui/units/RobotPowerWindow.h"
 #include "ui/widgets/WidgetComponents.h"
+#include "ui/widgets/anchored/AnchoredWidgets.h"
 #include "ui/widgets/upgrade/UpgradeField.h"
 
 void RegisterUiComponents() {
@@ -33,4 +39,23 @@ void RegisterUiComponents() {
     Templates::Register<GameMarketDefaultSkillsHeader>();
     Templates::Register<GameMarketRobotSkillsHeader>();
     Templates::Register<UpgradeField>();
+    Templates::Register<CoinsCounterWindow>();
+    Templates::Register<CoinCamera>();
+    Templates::Register<FarmIndicator>();
+    Templates::Register<MainFarmerHpWindow>();
+    Templates::Register<FarmResultWindow>();
+    Templates::Register<FarmUIHitBoxWindow>();
+    Templates::Register<TutorialWindow>();
+    Templates::Register<NewEnvironmentProgressionWindow>();
+    Templates::Register<EnvironmentIconView>();
+    Templates::Register<AnchorToTarget>();
+    Templates::Register<UIFollower>();
+    Templates::Register<UIHitBox>();
+    Templates::Register<Flowchart>();
+    Templates::Register<TutorialBeginWindow>();
+    Templates::Register<TutorialHireWindow>();
+    Templates::Register<TutorialChallengeWindow>();
+    Templates::Register<TutorialBankWindow>();
+    Templates::Register<TutorialMergeWindow>();
+    Templates::Register<TutorialAirstrikeBonusWindow>();
 }

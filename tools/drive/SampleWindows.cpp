@@ -4,14 +4,19 @@
 
 #include <map>
 
+#include "battle/level/Level.h"
+#include "core/G.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowsController.h"
+#include "ui/hud/TargetWindows.h"
 
 namespace {
 // One line for each window that takes arguments or must be prepared:
 //     {"ExampleWindow", [] { UI::ShowWindow<ExampleWindow>(Prize{100}); }},
 std::map<std::string, void (*)()> Samples() {
-    return {};
+    return {
+        {"TutorialWindow", [] { UI::ShowWindow<TutorialWindow>(G::GetLevel()->MainFarm().Get()); }},
+    };
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "battle/level/EnvironmentChanger.h"
 #include "battle/target/MainFarmPoint.h"
+#include "battle/units/tap/Lightning.h"
 #include "core/Player.h"
 #include "core/save/Save.h"
 #include "core/state/Inventory.h"
@@ -15,6 +16,7 @@ Level::Level() = default;
 Level::~Level() = default;
 
 void Level::Describe(Fields& fields) {
+    fields("lightning", _lightning);
     fields("mainFarm", _mainFarm);
     fields("environment", _environment);
     fields("environmentAfterFalling", _environmentAfterFalling);

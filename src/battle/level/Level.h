@@ -8,6 +8,9 @@ class BaseChallengeMode;
 class EnvironmentChanger;
 class MainFarmPoint;
 class Player;
+namespace Lightning {
+class LightningShoot;
+}
 
 class Level : public Component, public IRemoteListener {
 public:
@@ -19,6 +22,7 @@ public:
 
     Ref<MainFarmPoint> MainFarm() const { return _mainFarm; }
     Ref<EnvironmentChanger> Environment() const { return _environment; }
+    Ref<Lightning::LightningShoot> GetLightning() const { return _lightning; }
     // The challenge mode in use, whether or not a run is going on.
     Ref<BaseChallengeMode> Challenge() const { return _challenges.at(_activeChallengeIndex); }
     bool IsChallengeRunning() const;
@@ -49,6 +53,7 @@ private:
 
     Ref<MainFarmPoint> _mainFarm;
     Ref<EnvironmentChanger> _environment;
+    Ref<Lightning::LightningShoot> _lightning;
     Ref<SceneObject> _environmentAfterFalling;
     Ref<SceneObject> _spawnClickersPoint;
     Ref<SceneObject> _bankLocationCameraTarget;

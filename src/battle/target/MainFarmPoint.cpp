@@ -7,6 +7,7 @@
 #include "battle/level/EnvironmentChanger.h"
 #include "battle/level/Level.h"
 #include "battle/level/LevelEnvironment.h"
+#include "battle/loot/LootSpawner.h"
 #include "core/G.h"
 #include "core/Player.h"
 #include "core/save/Save.h"
@@ -18,6 +19,8 @@
 #include "foundation/log/Error.h"
 #include "foundation/pool/Assets.h"
 #include "foundation/records/conf/ConfBosses.h"
+#include "ui/framework/UI.h"
+#include "ui/hud/TargetWindows.h"
 
 namespace {
 
@@ -37,6 +40,11 @@ void MainFarmPoint::Init() {
     _currentHp =
         std::isnan(saved.RemainingPointsPercent) ? MaxHp() : HealthCountFromPercent(saved.RemainingPointsPercent);
     _cameraTarget = SceneObject::Create("CameraTarget", Object());
+
+    const Ref<MainFarmPoint> self = this;
+    _hpWindow = UI::GetOrCreateWindow<MainFarmerHpWindow>();
+    _hpWindow->SetHealthPercentFunc([self] { return self ? self->HealthPercent() : 0; });
+    _hpWindow->SetHealthAmountFunc([self] { return self ? self->GetCurrentHealth() : 0; });
     _isInitialized = true;
 }
 
@@ -72,6 +80,7 @@ void MainFarmPoint::ChangeHp(float damage) {
 }
 
 void MainFarmPoint::OnDied() {
+    if (auto* spawner = GetComponent<LootSpawner>()) spawner->Spawn(_lootConf->loot);
     _level = SaturatingAdd(_level, 1);
     _lootConf = LootFromLevel(_level);
     _currentHp = MaxHp();
@@ -82,6 +91,7 @@ void MainFarmPoint::ChangeView() {
     if (!HasView()) return CreateView(false);
     _canGetDamage = false;
     _farmPointView->Die([this] { OnDeath(_conf->type); });
+    _hpWindow->DisableBar();
 }
 
 void MainFarmPoint::CreateView(bool withAnimation) {
@@ -106,6 +116,8 @@ void MainFarmPoint::CreateView(bool withAnimation) {
 void MainFarmPoint::OnViewShown() {
     if (!HasLivingView()) return;
     _canGetDamage = true;
+    _hpWindow->ShowBar();
+    _hpWindow->SetIcon(_conf->icon);
 }
 
 void MainFarmPoint::ResetView() {

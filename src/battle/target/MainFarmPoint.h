@@ -7,6 +7,7 @@
 
 enum class EnumBoss : int32_t;
 class BaseFarmPointView;
+class MainFarmerHpWindow;
 struct ConfMainFarmLootLevel;
 struct ConfMainFarmLootProgression;
 struct ConfMainFarmPoint;
@@ -69,6 +70,7 @@ private:
     const ConfMainFarmPoint* _conf = nullptr;
     const ConfMainFarmLootLevel* _lootConf = nullptr;
     Ref<BaseFarmPointView> _farmPointView;
+    Ref<MainFarmerHpWindow> _hpWindow;
     Ref<SceneObject> _cameraTarget;
     float _currentHp = 0;
     int _level = 0;

@@ -1,13 +1,20 @@
 #include "battle/units/tap/TapFarmer.h"
 
 #include "battle/balance/UnitBalance.h"
+#include "battle/level/Level.h"
 #include "battle/target/MainFarmPoint.h"
+#include "battle/units/tap/Lightning.h"
+#include "core/G.h"
 #include "engine/math/Random.h"
 #include "services/sound/Sound.h"
 #include "services/sound/Vibration.h"
 
 void TapFarmer::OnClickFarmHitBoxEvent(const MainFarmPoint* point) {
     if (point == Target()) TryFarm();
+}
+
+void TapFarmer::OnSetTarget() {
+    G::GetLevel()->GetLightning()->SetHitCallback([self = Ref<TapFarmer>(this)] { self->TryFarm(); });
 }
 
 void TapFarmer::Farm() {

@@ -15,7 +15,7 @@ public:
 private:
     void Describe(Fields& fields) override { fields("textAttackBuffColor", _textAttackBuffColor); }
     void OnInit() override {}
-    void OnSetTarget() override {}
+    void OnSetTarget() override;
     void OnSetLevel() override {}
     void OnLevelUp() override {}
     void Farm() override;

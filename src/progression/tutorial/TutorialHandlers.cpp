@@ -1,0 +1,81 @@
+#include "progression/tutorial/TutorialHandlers.h"
+
+#include "battle/balance/EconomyUtils.h"
+#include "battle/camera/CameraManager.h"
+#include "battle/level/Level.h"
+#include "battle/target/MainFarmPoint.h"
+#include "core/G.h"
+#include "core/Session.h"
+#include "core/save/Save.h"
+#include "core/state/Inventory.h"
+#include "ui/framework/UI.h"
+#include "ui/tutorial/TutorialBaseWindow.h"
+
+void BaseTutorialHandler::BeginRunning() {
+    _isRunning = true;
+    _previousCamera = CameraManager::GetActiveCamera().type;
+}
+
+TutorialBaseWindow* BaseTutorialHandler::OpenDialogue() {
+    TutorialBaseWindow* window = GetTutorialWindow();
+    window->OnClose.Connect(this, [this] { _isRunning = false; });
+    window->DefaultDialog = DefaultDialog;
+    window->Show();
+    window->BeginDialog();
+    return window;
+}
+
+void BaseTutorialHandler::Fire() {
+    BeginRunning();
+    CameraManager::Activate(CameraTypeEnum::CUSTCENE);
+    OpenDialogue();
+}
+
+void BaseTutorialHandler::End() {
+    CameraManager::Activate(_previousCamera);
+}
+
+void BaseABTestTutorialHandler::Start() {
+    BaseTutorialHandler::Start();
+    _forceStartTime = Time::UnscaledNow() + 5;
+}
+
+bool BaseABTestTutorialHandler::ShouldFire() const {
+    return Time::UnscaledNow() > _forceStartTime && G::GetSession()->IsLevelReady() && IsDue();
+}
+
+void BeginTutorialHandler::Fire() {
+    BeginRunning();
+    StartRoutine(this, OpenOnceLanded());
+}
+
+Routine BeginTutorialHandler::OpenOnceLanded() {
+    co_await Until([] { return G::GetLevel() && G::GetLevel()->MainFarm()->CanGetDamage(); });
+    OpenDialogue()->Close();
+}
+
+TutorialBaseWindow* BeginTutorialHandler::GetTutorialWindow() const {
+    return UI::GetOrCreateWindow<TutorialBeginWindow>();
+}
+
+bool HireTutorialHandler::IsDue() const {
+    return Save::Inventory().GetConsumableItemAmount(EnumConsumable::COIN) >=
+           EconomyUtils::Cost(EnumClickerType::SIMPLE, 0);
+}
+
+TutorialBaseWindow* HireTutorialHandler::GetTutorialWindow() const {
+    return UI::GetOrCreateWindow<TutorialHireWindow>();
+}
+
+void HireTutorialHandler::End() {
+    BaseTutorialHandler::End();
+    G::GetSession()->ShowBattleHud();
+}
+
+bool BankTutorialHandler::IsDue() const {
+    return Level::HasBank();
+}
+
+TutorialBaseWindow* BankTutorialHandler::GetTutorialWindow() const {
+    return UI::GetOrCreateWindow<TutorialBankWindow>();
+}
