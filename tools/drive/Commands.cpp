@@ -7,6 +7,8 @@
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
 #include "drive/Progress.h"
+#include "drive/player/KeenPlayer.h"
+#include "engine/math/Random.h"
 #include "engine/math/Saturate.h"
 #include "engine/scene/Scenes.h"
 
@@ -65,6 +67,19 @@ void GiveCommand(Call call) {
     call.driver.Give(item, Saturate<uint64_t>(call.in.Number()));
 }
 
+void PlayCommand(Call call) {
+    KeenPlayer& player = call.driver.Player();
+    player.Play(call.in.Seconds());
+    call.out["milestones"] = Json::object();
+    for (const Milestone& milestone : player.Milestones())
+        call.out["milestones"][milestone.name] = RoundToInt(milestone.second);
+}
+
+void MonkeyCommand(Call call) {
+    call.driver.Start();
+    PlayLikeAMonkey(call.driver, call.in.Seconds(), Random::State().Next());
+}
+
 void ShotCommand(Call call) {
     const RenderStats stats = call.driver.Shot(call.in.Rest());
     call.out.update({{"drawCalls", stats.drawCalls}, {"triangles", stats.triangles}});
@@ -86,6 +101,8 @@ constexpr Command COMMANDS[] = {
     {"look", "", "lists the visible windows, the texts and all that can be pressed", LookCommand},
     {"state", "", "reports the state of the game", StateCommand},
     {"give", "ITEM N", "adds a consumable (COIN, CHIP, ...) or a unique item (BANK, LAB, ...)", GiveCommand},
+    {"play", "S", "plays S seconds as a keen player, and reports the milestones", PlayCommand},
+    {"monkey", "S", "S seconds of random taps, holds, drags and spells away", MonkeyCommand},
     {"windows", "", "lists every type of window", [](Call call) { call.out["windows"] = call.driver.WindowNames(); }},
     {"open", "WINDOW", "shows a window, with sample arguments", [](Call call) { call.driver.Open(call.in.Word()); }},
     {"shot", "FILE", "draws this frame to a PNG", ShotCommand},

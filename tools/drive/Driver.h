@@ -8,6 +8,7 @@
 
 #include "core/Game.h"
 #include "drive/Look.h"
+#include "drive/player/KeenPlayer.h"
 #include "engine/render/gl/RenderStats.h"
 
 class GlWindow;
@@ -67,6 +68,9 @@ public:
     // A consumable or a unique item, by its enum's name. Waits for the level first.
     void Give(const std::string& item, uint64_t amount = 1);
 
+    // The one player of this driver, whose milestones add up over restarts.
+    KeenPlayer& Player() { return _player; }
+
     Look LookAround();
     RenderStats Shot(const std::filesystem::path& png);
     // Draws a template or model alone, from several sides, and returns its triangles. Needs no running game.
@@ -88,4 +92,5 @@ private:
     std::vector<std::string> _openedUrls;
     std::unique_ptr<GlWindow> _window;
     std::optional<Game> _game;
+    KeenPlayer _player{*this};
 };

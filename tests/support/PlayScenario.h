@@ -1,0 +1,30 @@
+// A whole-game fixture that begins past the tutorial, with the HUD up.
+#pragma once
+
+#include "core/state/DialogEventsData.h"
+#include "progression/market/GameMarket.h"
+#include "support/BattleScenario.h"
+
+class PlayScenario : public BattleScenario {
+public:
+    static std::string BuyButton(EnumClickerType kind, std::string_view row = "Upgrades/Rows/UpgradeField") {
+        return fmt::format("GameMarketWindow/Dock/Panels/{}/Panel/Tables/{}/Plain/Buy", EnumName(kind), row);
+    }
+
+protected:
+    void SetUp() override {
+        WaitForBoss();
+        for (const std::string_view step : EnumNames(EnumDialogEvent{}))
+            if (step != "NONE") Save::DialogEvents().SetCompleted(*ParseEnum<EnumDialogEvent>(step));
+        Restart();
+        game.WaitForWindow("GameMarketWindow");
+    }
+
+    // And waits for its rows to be fresh.
+    void OpenSection(EnumClickerType kind) {
+        game.Wait(0.7);
+        if (!Look::FindObject(fmt::format("GameMarketWindow/Dock/Panels/{}", EnumName(kind))))
+            game.Tap(fmt::format("GameMarketWindow/Dock/Sections/{}/Button", EnumName(kind)));
+        game.Step();
+    }
+};

@@ -1,0 +1,12 @@
+// What the keen player does about each feature. A habit answers true when it has done something, which ends the turn.
+#pragma once
+
+class KeenPlayer;
+
+namespace Habits {
+bool DismissAds(KeenPlayer& player);
+bool ReadDialogues(KeenPlayer& player);
+bool Shop(KeenPlayer& player);
+bool FireRobots(KeenPlayer& player);
+bool TapTheBoss(KeenPlayer& player);
+}  // namespace Habits
