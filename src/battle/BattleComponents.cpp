@@ -1,6 +1,6 @@
 #include "battle/BattleComponents.h"
 
-#include "battle/bosses/ScorpionusFarmPoint.h"
+#include "battle/bosses/BossComponents.h"
 #include "battle/camera/CameraController.h"
 #include "battle/camera/CameraFeedbacks.h"
 #include "battle/camera/rig/CameraBrain.h"
@@ -37,7 +37,7 @@ void RegisterBattleComponents() {
     Templates::Register<EnvironmentChanger>();
     Templates::Register<EnvironmentContent>();
     Templates::Register<MainFarmPoint>();
-    Templates::Register<ScorpionusFarmPoint>();
+    RegisterBossComponents();
     Templates::Register<TapFarmer>();
     Templates::Register<Lightning::LightningShoot>();
     Templates::Register<Lightning::LightningPointsAnim>();
