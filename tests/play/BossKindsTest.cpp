@@ -84,7 +84,8 @@ children:
 }
 
 TEST_F(BossKindsTest, RunnersKeepTheirNumberAndDieInAnActiveZone) {
-    contentDirectory.Write("Runner.yaml", "{model: Models/Bosses/Trooper, components: {SmallEnemy: {}, SphereCollider: {}}}");
+    contentDirectory.Write("Runner.yaml",
+                           "{model: Models/Bosses/Trooper, components: {SmallEnemy: {}, SphereCollider: {}}}");
     contentDirectory.Write("Nest.yaml", R"(
 components:
   SmallEnemySpawner: {smallEnemy: Runner, timeForSpawn: 0.1, spawnCircle: {radius: 5, resolution: 0.011}}
