@@ -1,6 +1,16 @@
 #include "battle/BattleComponents.h"
 
 #include "battle/bosses/BossComponents.h"
+#include "battle/hangar/HangarView.h"
+#include "battle/merge/MergingArea.h"
+#include "battle/units/satellite/SatelliteLaser.h"
+#include "battle/units/satellite/SatelliteClicker.h"
+#include "battle/units/helicopter/HelicopterMovement.h"
+#include "battle/units/helicopter/HelicopterAttack.h"
+#include "battle/units/helicopter/Helicopter.h"
+#include "battle/projectiles/SimpleBullet.h"
+#include "battle/props/PathFollower.h"
+#include "battle/bosses/ScorpionusFarmPoint.h"
 #include "battle/camera/CameraController.h"
 #include "battle/camera/CameraFeedbacks.h"
 #include "battle/camera/rig/CameraBrain.h"
@@ -31,6 +41,21 @@
 
 void RegisterBattleComponents() {
     Templates::Register<CarControl>();
+    Templates::Register<HangarTankView>();
+    Templates::Register<HangarContent>();
+    Templates::Register<HangarView>();
+    Templates::Register<MergeClickerView>();
+    Templates::Register<MergeClicker>();
+    Templates::Register<MergingArea>();
+    Templates::Register<SatelliteLaser>();
+    Templates::Register<SatelliteClicker>();
+    Templates::Register<HelicopterMovement>();
+    Templates::Register<HelicopterRocketGun>();
+    Templates::Register<HelicopterMachineGun>();
+    Templates::Register<HelicopterAttack>();
+    Templates::Register<Helicopter>();
+    Templates::Register<SimpleBullet>();
+    Templates::Register<PathFollower>();
     Templates::Register<Deamon>();
     Templates::Register<DeamonGroupcController>();
     Templates::Register<Level>();

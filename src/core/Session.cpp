@@ -182,4 +182,5 @@ void Session::SetAirStrikeType(EnumAirStrikeType type, int64_t cooldown, int64_t
 void Session::SetUpgradeTanksType(EnumUpgradeTanksType type) {
     _upgradeTanksType = type;
     Save::Progress().LoadChallengeData(type);
+    _level->WaitMomentForInitHangar();
 }

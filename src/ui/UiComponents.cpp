@@ -1,5 +1,14 @@
 #include "ui/UiComponents.h"
 
+#include "ui/city/ChangeLocationWindow.h"
+#include "ui/hangar/HangarWithUpgradeWindow.h"
+#include "ui/hangar/HangarButtonWindow.h"
+#include "ui/merge/MergeButtonWindow.h"
+#include "ui/merge/MergeResultWindow.h"
+#include "ui/merge/TotalDamageWindows.h"
+#include "ui/merge/TierViewWindow.h"
+#include "ui/merge/TierView.h"
+#include "ui/units/ChargeWindows.h"
 #include "engine/resources/Templates.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/hud/CoinsCounterWindow.h"
@@ -24,6 +33,22 @@ void RegisterUiComponents() {
     RegisterWindowFrameworkComponents();
     RegisterWidgetComponents();
     Templates::Register<RobotPowerWindow>();
+    Templates::Register<ChangeLocationWindow>();
+    Templates::Register<HangarTankUpgradeView>();
+    Templates::Register<HangarWithUpgradeWindow>();
+    Templates::Register<HangarButtonWindow>();
+    Templates::Register<HangarWindow>();
+    Templates::Register<MergeButtonWindow>();
+    Templates::Register<MergeResultIndicator>();
+    Templates::Register<MergeResultWindow>();
+    Templates::Register<TankMergeTotalDamageWindow>();
+    Templates::Register<MergeTotalDamageWindow>();
+    Templates::Register<TankTierViewWindow>();
+    Templates::Register<TierViewWindow>();
+    Templates::Register<StarView>();
+    Templates::Register<TierView>();
+    Templates::Register<SatelliteWindow>();
+    Templates::Register<HelicopterWindow>();
     Templates::Register<GameMarketWindow>();
     Templates::Register<GameMarketSection>();
     Templates::Register<GameMarketButton>();

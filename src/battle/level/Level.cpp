@@ -3,6 +3,14 @@
 #include "battle/level/EnvironmentChanger.h"
 #include "battle/target/MainFarmPoint.h"
 #include "battle/units/tap/Lightning.h"
+#include "battle/hangar/Hangars.h"
+#include "battle/level/WaiterItemInInventory.h"
+#include "core/G.h"
+#include "core/state/PlayerProgress.h"
+#include "core/Session.h"
+#include "foundation/config/EnumHelper.h"
+#include "ui/framework/UI.h"
+#include "ui/hangar/HangarButtonWindow.h"
 #include "core/Player.h"
 #include "core/save/Save.h"
 #include "core/state/Inventory.h"
@@ -24,6 +32,7 @@ void Level::Describe(Fields& fields) {
     fields("bankLocationCameraTarget", _bankLocationCameraTarget);
     fields("mergingAreaParent", _mergingAreaParent);
     fields("hangarPoint", _hangarPoint);
+    fields("hangarView", _hangarView);
 }
 
 void Level::Awake() {
@@ -47,6 +56,23 @@ bool Level::IsChallengeRunning() const {
 }
 Ref<MainFarmPoint> Level::CurrentTarget() const {
     return IsChallengeRunning() ? Challenge()->FarmPoint() : _mainFarm;
+}
+
+void Level::WaitMomentForInitHangar() {
+    _hangarItemWaiter = std::make_unique<WaiterItemInInventory>(Save::Inventory(), EnumHelper::IdFromUniqueType(EnumItemType::TANKS_MERGE));
+    _hangarItemWaiter->SetCallback([this] { InitHangar(); });
+}
+
+void Level::InitHangar() {
+    _hangarItemWaiter.reset();
+    if (_hangar && _hangar->IsOpen()) UI::GetWindow<HangarButtonWindow>()->OnCloseButtonClick();
+    if (G::GetSession()->UpgradeTanksType() == EnumUpgradeTanksType::MERGING) {
+        _hangar = std::make_unique<HangarWithMerge>();
+    } else {
+        _hangar = std::make_unique<HangarWithUpgrade>();
+    }
+    _hangar->SetView(_hangarView);
+    UI::ShowWindow<HangarButtonWindow>();
 }
 
 bool Level::HasBank() {

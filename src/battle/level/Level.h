@@ -6,8 +6,11 @@
 
 class BaseChallengeMode;
 class EnvironmentChanger;
+class HangarBase;
+class HangarView;
 class MainFarmPoint;
 class Player;
+class WaiterItemInInventory;
 namespace Lightning {
 class LightningShoot;
 }
@@ -34,6 +37,11 @@ public:
     SceneObject* MergingAreaParent() const { return _mergingAreaParent; }
     // Where the hangar stands; each location moves its own hangar scenery here.
     SceneObject* HangarPoint() const { return _hangarPoint; }
+    Ref<HangarView> GetHangarView() const { return _hangarView; }
+    // Null until the player owns it.
+    HangarBase* Hangar() const { return _hangar.get(); }
+    // Builds the hangar of the session's kind, now or when the player comes to own it.
+    void WaitMomentForInitHangar();
     SceneObject* GetPlayerTransform() const { return Object(); }
 
     // The crack in the ground that a boss leaves when it lands.
@@ -50,6 +58,7 @@ private:
     void Describe(Fields& fields) override;
     void Awake() override;
     void OnDestroy() override;
+    void InitHangar();
 
     Ref<MainFarmPoint> _mainFarm;
     Ref<EnvironmentChanger> _environment;
@@ -59,6 +68,9 @@ private:
     Ref<SceneObject> _bankLocationCameraTarget;
     Ref<SceneObject> _mergingAreaParent;
     Ref<SceneObject> _hangarPoint;
+    Ref<HangarView> _hangarView;
+    std::unique_ptr<HangarBase> _hangar;
+    std::unique_ptr<WaiterItemInInventory> _hangarItemWaiter;
 
     std::vector<Ref<BaseChallengeMode>> _challenges;
     size_t _activeChallengeIndex = 0;

@@ -20,6 +20,8 @@ bool IsSolidGraphic(const Component* component) {
 
 bool IsSolid(const CanvasItem& item) {
     const auto& components = item.object->Components();
+    // A backdrop that is switched off lets the pointer through, though it listens for clicks.
+    if (const auto* graphic = item.object->GetComponent<Graphic>(); graphic && !graphic->IsEnabled()) return false;
     return item.mayTakePointer &&
            (std::ranges::any_of(components, IsSolidGraphic) ||
             (std::ranges::any_of(components, IsHandler) && item.object->GetComponent<RectTransform>()));

@@ -3,6 +3,10 @@
 #include "battle/units/soldiers/SimpleClickerGroup.h"
 #include "battle/units/tanks/TankClickerGroup.h"
 #include "core/G.h"
+#include "battle/level/Level.h"
+#include "ui/framework/UI.h"
+#include "ui/hangar/HangarButtonWindow.h"
+#include "ui/merge/MergeButtonWindow.h"
 #include "core/Player.h"
 #include "core/Session.h"
 #include "core/state/PlayerProgress.h"
@@ -38,7 +42,7 @@ void GameMarketMergeInfoField::Update() {
     ShowOwnership(Player::HasSoldiersMerging(), "mergeHouse", "noMergeHouse");
 }
 
-void GameMarketMergeInfoField::OpenMergeHouse() {}
+void GameMarketMergeInfoField::OpenMergeHouse() { UI::ShowWindow<MergeButtonWindow>()->TryOpenMerging(); }
 
 bool GameMarketTankMergeInfoField::IsNeedShow(const ConfFarm&) const {
     return G::GetSession()->UpgradeTanksType() == EnumUpgradeTanksType::MERGING &&
@@ -49,4 +53,4 @@ void GameMarketTankMergeInfoField::Update() {
     ShowOwnership(Player::HasTanksMerging(), "hangarHouse", "noHangarHouse");
 }
 
-void GameMarketTankMergeInfoField::OpenMergeHouse() {}
+void GameMarketTankMergeInfoField::OpenMergeHouse() { if (!G::GetLevel()->IsChallengeRunning()) UI::ShowWindow<HangarButtonWindow>()->OpenHangar(); }
