@@ -14,9 +14,12 @@ using Tiers = std::vector<uint32_t>;
 
 class Army : public PlayScenario {
 protected:
-    static FormationGroup& Group(EnumClickerType kind) { return static_cast<FormationGroup&>(G::GetPlayer().GetClicker(kind)); }
+    static FormationGroup& Group(EnumClickerType kind) {
+        return static_cast<FormationGroup&>(G::GetPlayer().GetClicker(kind));
+    }
     static void Recruit(EnumClickerType kind, int count) {
-        while (!G::GetPlayer().HasFarmer(kind) || Group(kind).ClickersCount() < count) G::GetPlayer().AddOrUpdateClicker(kind);
+        while (!G::GetPlayer().HasFarmer(kind) || Group(kind).ClickersCount() < count)
+            G::GetPlayer().AddOrUpdateClicker(kind);
     }
     // The highest first.
     static Tiers TiersOf(EnumClickerType kind) {
@@ -30,7 +33,8 @@ protected:
     std::vector<Vec2> Pieces(std::string_view name) {
         std::map<uint64_t, Vec2> found;
         for (const Look::Target& target : game.LookAround().targets)
-            if (target.enabled && target.path.find(name) != std::string::npos) found[Look::FindObject(target.path)->Id()] = target.point;
+            if (target.enabled && target.path.find(name) != std::string::npos)
+                found[Look::FindObject(target.path)->Id()] = target.point;
         std::vector<Vec2> points;
         for (const auto& [id, point] : found) points.push_back(point);
         return points;

@@ -45,7 +45,8 @@ void HangarBase::Close() {
     UI::CloseWindow<TankMergeTotalDamageWindow>();
     OnClose();
     CameraManager::SetScreenY(_lastScreenY);
-    UI::GetOrCreateWindow<ChangeLocationWindow>()->SetLocation(ChangeLocationWindow::EnumCurrentLocation::HOUSES, false);
+    UI::GetOrCreateWindow<ChangeLocationWindow>()->SetLocation(ChangeLocationWindow::EnumCurrentLocation::HOUSES,
+                                                               false);
     _view->Clear();
 }
 
@@ -53,7 +54,9 @@ void HangarBase::TakeGroup() {
     _tankGroup = static_cast<TankClickerGroup*>(G::GetPlayer().TryGetClicker(EnumClickerType::PANZER));
 }
 
-float HangarBase::DamagePerSecond() const { return _tankGroup ? _tankGroup->DamagePerSecond() : 0; }
+float HangarBase::DamagePerSecond() const {
+    return _tankGroup ? _tankGroup->DamagePerSecond() : 0;
+}
 
 void HangarBase::OnClickUpgrade(bool byReward) {
     MergeClickers::BuyLevel(EnumClickerType::PANZER, byReward);
@@ -78,12 +81,15 @@ void HangarBase::SaveTanksState() const {
     if (_tankGroup) _tankGroup->SaveState();
 }
 
-void HangarBase::OnGroupChangeStats() const { _mergeTotalDamage->ChangeTotalDamage(DamagePerSecond()); }
+void HangarBase::OnGroupChangeStats() const {
+    _mergeTotalDamage->ChangeTotalDamage(DamagePerSecond());
+}
 
 void HangarBase::ChangeTargetPositionForModel(HangarContent* content) {
     std::vector<HangarPoint>& points = _view->AllPoints();
     HangarPoint& own = *_view->GetPointFor(content);
-    const auto free = NearestTo(*content, SLOT_REACH, points.rbegin(), points.rend(), std::mem_fn(&HangarPoint::IsFree), std::mem_fn(&HangarPoint::Position));
+    const auto free = NearestTo(*content, SLOT_REACH, points.rbegin(), points.rend(), std::mem_fn(&HangarPoint::IsFree),
+                                std::mem_fn(&HangarPoint::Position));
     if (free == points.rend()) return own.ForceMoveViewOnPosition();
     own.Clear();
     free->SetView(content);

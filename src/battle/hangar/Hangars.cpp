@@ -53,7 +53,8 @@ void HangarWithMerge::OnModelStartDragging(HangarContent* content) {
 void HangarWithMerge::OnModelEndDragging(HangarContent* content) {
     const std::vector<HangarContent*> all = _view->GetTankHangars();
     const auto partner = NearestTo(
-        *content, MERGE_REACH, all.begin(), all.end(), [&](const HangarContent* other) { return CanMerge(content, other); },
+        *content, MERGE_REACH, all.begin(), all.end(),
+        [&](const HangarContent* other) { return CanMerge(content, other); },
         [](const HangarContent* other) { return other->Object()->Position(); });
     partner != all.end() ? Merge(content, *partner) : ChangeTargetPositionForModel(content);
     SetDefaultStateForModels();
@@ -89,7 +90,9 @@ void HangarWithUpgrade::OnOpen() {
     _window->UpdateView();
 }
 
-void HangarWithUpgrade::OnClose() { UI::CloseWindow<HangarWithUpgradeWindow>(); }
+void HangarWithUpgrade::OnClose() {
+    UI::CloseWindow<HangarWithUpgradeWindow>();
+}
 
 void HangarWithUpgrade::OnPointAddedTank(HangarPoint& point) {
     _window->CreateViewForPoint(point);

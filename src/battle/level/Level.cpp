@@ -1,24 +1,24 @@
 #include "battle/level/Level.h"
 
+#include "battle/hangar/Hangars.h"
 #include "battle/level/EnvironmentChanger.h"
+#include "battle/level/WaiterItemInInventory.h"
 #include "battle/target/MainFarmPoint.h"
 #include "battle/units/tap/Lightning.h"
-#include "battle/hangar/Hangars.h"
-#include "battle/level/WaiterItemInInventory.h"
 #include "core/G.h"
-#include "core/state/PlayerProgress.h"
-#include "core/Session.h"
-#include "foundation/config/EnumHelper.h"
-#include "ui/framework/UI.h"
-#include "ui/hangar/HangarButtonWindow.h"
 #include "core/Player.h"
+#include "core/Session.h"
 #include "core/save/Save.h"
 #include "core/state/Inventory.h"
+#include "core/state/PlayerProgress.h"
 #include "engine/platform/Application.h"
+#include "foundation/config/EnumHelper.h"
 #include "foundation/log/Error.h"
 #include "foundation/log/Log.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "progression/challenges/BaseChallengeMode.h"
+#include "ui/framework/UI.h"
+#include "ui/hangar/HangarButtonWindow.h"
 
 Level::Level() = default;
 Level::~Level() = default;
@@ -59,7 +59,8 @@ Ref<MainFarmPoint> Level::CurrentTarget() const {
 }
 
 void Level::WaitMomentForInitHangar() {
-    _hangarItemWaiter = std::make_unique<WaiterItemInInventory>(Save::Inventory(), EnumHelper::IdFromUniqueType(EnumItemType::TANKS_MERGE));
+    _hangarItemWaiter = std::make_unique<WaiterItemInInventory>(
+        Save::Inventory(), EnumHelper::IdFromUniqueType(EnumItemType::TANKS_MERGE));
     _hangarItemWaiter->SetCallback([this] { InitHangar(); });
 }
 

@@ -15,7 +15,8 @@
 
 namespace {
 Vec3 BoardPoint(const PointerEvent& event) {
-    const auto hit = Physics::Raycast(CameraManager::Main()->ScreenPointToRay(event.position), Layers::Mask("MergingArea"));
+    const auto hit =
+        Physics::Raycast(CameraManager::Main()->ScreenPointToRay(event.position), Layers::Mask("MergingArea"));
     return hit ? hit->point : Vec3(0);
 }
 }  // namespace
@@ -29,7 +30,9 @@ void BoardPieceView::Awake() {
     _defaultLocalScale = Object()->Children().front()->LocalScale();
 }
 
-void BoardPieceView::PlayTierUpFeedbacks() { _lvlUpFeedback->Play(); }
+void BoardPieceView::PlayTierUpFeedbacks() {
+    _lvlUpFeedback->Play();
+}
 
 void BoardPieceView::SetDraggingState(bool isDragging) {
     Object()->Children().front()->SetLocalScale(isDragging ? Vec3(1.5f) : _defaultLocalScale);

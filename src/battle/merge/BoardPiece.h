@@ -67,7 +67,8 @@ private:
 
 // Of the places that pass `accept` and are closer to the piece than `reach`, the nearest; the first of equals.
 template <class Iterator, class Accept, class Position>
-Iterator NearestTo(const BoardPiece& piece, float reach, Iterator begin, Iterator end, Accept accept, Position position) {
+Iterator NearestTo(const BoardPiece& piece, float reach, Iterator begin, Iterator end, Accept accept,
+                   Position position) {
     Iterator nearest = end;
     for (Iterator place = begin; place != end; ++place) {
         if (!accept(*place)) continue;

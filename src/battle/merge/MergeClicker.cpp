@@ -1,7 +1,7 @@
 #include "battle/merge/MergeClicker.h"
 
-#include "engine/render/animation/Animator.h"
 #include "engine/math/Random.h"
+#include "engine/render/animation/Animator.h"
 
 namespace {
 constexpr float IDLE_LENGTH = 7.7f;

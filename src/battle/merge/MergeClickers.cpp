@@ -22,7 +22,8 @@ bool MergeClickers::CanMerge(const FormationUnit* first, const FormationUnit* se
 
 void MergeClickers::Merge(FormationUnit* first, FormationUnit* second) const {
     if (!CanMerge(first, second))
-        throw std::logic_error(fmt::format("Can't merge clickers with tier {0} and {1}", first->Tier(), second->Tier()));
+        throw std::logic_error(
+            fmt::format("Can't merge clickers with tier {0} and {1}", first->Tier(), second->Tier()));
     second->IncTier();
     _owner->RemoveClicker(first);
     ProductStatistics::DesignEvent(fmt::format("merge_inc_{0}", second->Tier() - 1));

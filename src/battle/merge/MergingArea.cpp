@@ -118,7 +118,8 @@ void MergingArea::Merge(MergeClicker* dragged, MergeClicker* partner) {
     partner->IncTier();
     _tierViewWindow->RemoveClicker(dragged);
     _tierViewWindow->IncMergerTier(partner);
-    _mergeResultWindow->AddIndicator(_merger->GetAdditionalDamageForTier(tier), partner->Object()->TransformPoint({-1, 3.8f, 0}));
+    _mergeResultWindow->AddIndicator(_merger->GetAdditionalDamageForTier(tier),
+                                     partner->Object()->TransformPoint({-1, 3.8f, 0}));
     _mergeTotalDamage->ChangeTotalDamage(_merger->Owner()->DamagePerSecond());
     Vibration::VibrateMedium();
 

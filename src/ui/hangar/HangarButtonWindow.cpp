@@ -5,9 +5,13 @@
 #include "core/G.h"
 #include "engine/canvas/controls/Button.h"
 
-void HangarButtonWindow::Describe(Fields& fields) { fields("closeButton", _closeButton)("view", _closeButtonView); }
+void HangarButtonWindow::Describe(Fields& fields) {
+    fields("closeButton", _closeButton)("view", _closeButtonView);
+}
 
-void HangarButtonWindow::OnInit() { _closeButton->OnClick.Connect(this, &HangarButtonWindow::OnCloseButtonClick); }
+void HangarButtonWindow::OnInit() {
+    _closeButton->OnClick.Connect(this, &HangarButtonWindow::OnCloseButtonClick);
+}
 
 void HangarButtonWindow::OnOpenButtonClick() {
     HangarBase* hangar = G::GetLevel()->Hangar();

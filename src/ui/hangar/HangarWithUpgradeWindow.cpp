@@ -14,7 +14,9 @@
 #include "foundation/scene/CanvasExtensions.h"
 
 namespace {
-uint64_t Chips() { return Save::Inventory().GetConsumableItemAmount(EnumConsumable::CHIP); }
+uint64_t Chips() {
+    return Save::Inventory().GetConsumableItemAmount(EnumConsumable::CHIP);
+}
 }  // namespace
 
 void HangarTankUpgradeView::Describe(Fields& fields) {
@@ -28,7 +30,8 @@ void HangarTankUpgradeView::SetPoint(HangarPoint& point) {
 
 void HangarTankUpgradeView::UpdatePosition() {
     if (_point->IsFree()) return;
-    RectTransform::Of(this)->SetAnchoredPosition(CanvasExtensions::WorldToCanvasPosition(_point->Position() + UP_AXIS * _heightOffset));
+    RectTransform::Of(this)->SetAnchoredPosition(
+        CanvasExtensions::WorldToCanvasPosition(_point->Position() + UP_AXIS * _heightOffset));
 }
 
 void HangarTankUpgradeView::UpdateView() {
@@ -36,12 +39,15 @@ void HangarTankUpgradeView::UpdateView() {
     const FormationUnit& tank = *_point->Content()->Tank();
     const uint64_t cost = TankBalance::GetUpgradeCost(tank.Tier());
     _tierText->SetParameter("TIER_NUM", tank.Tier() + 1);
-    _priceText->SetText(tank.IsLastTier() ? Localization::Translate("Max")
-                                          : fmt::format("{0} {1}<sprite index=0>", Localization::Translate("Upgrade"), cost));
+    _priceText->SetText(tank.IsLastTier()
+                            ? Localization::Translate("Max")
+                            : fmt::format("{0} {1}<sprite index=0>", Localization::Translate("Upgrade"), cost));
     _upgradeButton->SetInteractable(!tank.IsLastTier() && Chips() >= cost);
 }
 
-void HangarWithUpgradeWindow::Describe(Fields& fields) { fields("upgradeView", _upgradeView)("chips", _chipsCounter); }
+void HangarWithUpgradeWindow::Describe(Fields& fields) {
+    fields("upgradeView", _upgradeView)("chips", _chipsCounter);
+}
 
 void HangarWithUpgradeWindow::OnShow(HangarView* hangar) {
     for (HangarPoint& point : hangar->AllPoints())

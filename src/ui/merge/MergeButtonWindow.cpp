@@ -13,9 +13,13 @@
 #include "ui/city/ChangeLocationWindow.h"
 #include "ui/framework/UI.h"
 
-void MergeButtonWindow::Describe(Fields& fields) { fields("closeButton", _closeMergingButton)("view", _view)("area", _areaPrefab); }
+void MergeButtonWindow::Describe(Fields& fields) {
+    fields("closeButton", _closeMergingButton)("view", _view)("area", _areaPrefab);
+}
 
-void MergeButtonWindow::OnInit() { _closeMergingButton->OnClick.Connect(this, &MergeButtonWindow::CloseMerging); }
+void MergeButtonWindow::OnInit() {
+    _closeMergingButton->OnClick.Connect(this, &MergeButtonWindow::CloseMerging);
+}
 
 bool MergeButtonWindow::TryGetMerge() {
     // A rebuilt level has a new group.

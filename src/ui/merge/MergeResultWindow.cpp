@@ -6,7 +6,9 @@
 #include "foundation/pool/Assets.h"
 #include "foundation/scene/CanvasExtensions.h"
 
-void MergeResultIndicator::Describe(Fields& fields) { fields("rise", _yOffset)("moveTime", _moveTime)("counter", _counter); }
+void MergeResultIndicator::Describe(Fields& fields) {
+    fields("rise", _yOffset)("moveTime", _moveTime)("counter", _counter);
+}
 
 void MergeResultIndicator::Init(float value, Vec2 initialScreenPoint) {
     _counter->SetText("+" + FloatExtension::Format(value));

@@ -6,16 +6,24 @@
 #include "foundation/scene/TransformExtensions.h"
 #include "ui/widgets/anchored/AnchoredWidgets.h"
 
-void StarView::Describe(Fields& fields) { fields("simple", _simpleView)("power", _powerView)("show", _showFeedback); }
-void StarView::PlayShowFeedback() { _showFeedback->Play(); }
+void StarView::Describe(Fields& fields) {
+    fields("simple", _simpleView)("power", _powerView)("show", _showFeedback);
+}
+void StarView::PlayShowFeedback() {
+    _showFeedback->Play();
+}
 
 void StarView::SetPower(bool isPower) {
     _simpleView->SetActive(!isPower);
     _powerView->SetActive(isPower);
 }
 
-void TierView::Describe(Fields& fields) { fields("star", _starPrefab)("stars", _starsContainer)("follower", _follower); }
-void TierView::SetTargetTransform(SceneObject* target) { _follower->SetTarget(target, true); }
+void TierView::Describe(Fields& fields) {
+    fields("star", _starPrefab)("stars", _starsContainer)("follower", _follower);
+}
+void TierView::SetTargetTransform(SceneObject* target) {
+    _follower->SetTarget(target, true);
+}
 
 void TierView::SetTier(uint32_t tier, bool playFeedback) {
     _tier = tier;

@@ -4,7 +4,9 @@
 #include "foundation/pool/Assets.h"
 #include "ui/merge/TierView.h"
 
-void BaseTierViewWindow::Describe(Fields& fields) { fields("tierView", _tierViewPrefab); }
+void BaseTierViewWindow::Describe(Fields& fields) {
+    fields("tierView", _tierViewPrefab);
+}
 
 void BaseTierViewWindow::Init(const std::vector<BoardPiece*>& pieces) {
     for (const BoardPiece* piece : pieces) AddClicker(piece);
@@ -24,7 +26,15 @@ void BaseTierViewWindow::RemoveClicker(const BoardPiece* piece) {
     if (const auto entry = _views.extract(piece->Object()->Id())) entry.mapped()->Object()->Destroy();
 }
 
-TierView& BaseTierViewWindow::ViewOf(const BoardPiece* piece) const { return *_views.at(piece->Object()->Id()); }
-void BaseTierViewWindow::IncMergerTier(const BoardPiece* piece) { ViewOf(piece).IncTier(); }
-void BaseTierViewWindow::HideTierViewFor(const BoardPiece* piece) { ViewOf(piece).Hide(); }
-void BaseTierViewWindow::ShowTierViewFor(const BoardPiece* piece) { ViewOf(piece).Show(); }
+TierView& BaseTierViewWindow::ViewOf(const BoardPiece* piece) const {
+    return *_views.at(piece->Object()->Id());
+}
+void BaseTierViewWindow::IncMergerTier(const BoardPiece* piece) {
+    ViewOf(piece).IncTier();
+}
+void BaseTierViewWindow::HideTierViewFor(const BoardPiece* piece) {
+    ViewOf(piece).Hide();
+}
+void BaseTierViewWindow::ShowTierViewFor(const BoardPiece* piece) {
+    ViewOf(piece).Show();
+}

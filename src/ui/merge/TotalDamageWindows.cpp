@@ -24,7 +24,9 @@ void TotalDamageWindow::OnInit() {
     ViewData data;
     data.GetLevel = level;
     data.GetPrice = [=] { return static_cast<float>(EconomyUtils::Cost(kind, level())); };
-    data.GetInfo = [this](uint32_t bought) { return BalanceHelper::GetInfo(Kind(), InfoLevel(static_cast<int>(bought))); };
+    data.GetInfo = [this](uint32_t bought) {
+        return BalanceHelper::GetInfo(Kind(), InfoLevel(static_cast<int>(bought)));
+    };
     data.HasMoney = [](float price) {
         return price <= static_cast<float>(Save::Inventory().GetConsumableItemAmount(EnumConsumable::COIN));
     };

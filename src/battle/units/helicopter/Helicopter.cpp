@@ -55,7 +55,8 @@ void Helicopter::OnInit() {
 
 void Helicopter::ChangeSmokeParticles() {
     if (_smokeParticle) _smokeParticle->Destroy();
-    _smokeParticle = Assets::Create(SmokePath(G::GetLevel()->Environment()->Current()->Type()), _smokeParticlesContainer);
+    _smokeParticle =
+        Assets::Create(SmokePath(G::GetLevel()->Environment()->Current()->Type()), _smokeParticlesContainer);
 }
 
 void Helicopter::OnSetTarget() {
@@ -81,9 +82,15 @@ void Helicopter::Update() {
     TryFarm();
 }
 
-void Helicopter::Farm() { _attack->Tick(Time::Delta()); }
-Vec3 Helicopter::Position() const { return _movement->Position(); }
-float Helicopter::RocketTimerProgress() const { return _attack->PowerGun()->TimerProgress(); }
+void Helicopter::Farm() {
+    _attack->Tick(Time::Delta());
+}
+Vec3 Helicopter::Position() const {
+    return _movement->Position();
+}
+float Helicopter::RocketTimerProgress() const {
+    return _attack->PowerGun()->TimerProgress();
+}
 
 void Helicopter::AddAttackSpeedMultiplier(float value) {
     BaseFarmer::AddAttackSpeedMultiplier(value);
@@ -103,14 +110,25 @@ void Helicopter::AddAttackMultiplier(float value) {
     if (wasBoosted && _attackMultiplier <= 1) DisableAttackUpView();
 }
 
-void Helicopter::OnLevelUp() { _feedbacks->Play(); }
-void Helicopter::EnableSpeedUpView() { _speedUpFeedback->Play(); }
-void Helicopter::DisableSpeedUpView() { _disableSpeedUpFeedback->Play(); }
-void Helicopter::EnableAttackUpView() { _attackUpFeedback->Play(); }
-void Helicopter::DisableAttackUpView() { _disableAttackUpFeedback->Play(); }
+void Helicopter::OnLevelUp() {
+    _feedbacks->Play();
+}
+void Helicopter::EnableSpeedUpView() {
+    _speedUpFeedback->Play();
+}
+void Helicopter::DisableSpeedUpView() {
+    _disableSpeedUpFeedback->Play();
+}
+void Helicopter::EnableAttackUpView() {
+    _attackUpFeedback->Play();
+}
+void Helicopter::DisableAttackUpView() {
+    _disableAttackUpFeedback->Play();
+}
 
 float Helicopter::GetPowerGunShootDelay() const {
-    return HelicopterBalance::GetManaCost(ExpLevel()) / HelicopterBalance::GetManaRegen(static_cast<uint32_t>(GetLevel()));
+    return HelicopterBalance::GetManaCost(ExpLevel()) /
+           HelicopterBalance::GetManaRegen(static_cast<uint32_t>(GetLevel()));
 }
 
 float Helicopter::BulletsPerSalvo() const {
@@ -138,7 +156,8 @@ AttackData Helicopter::CreateBaseSimpleAttackData() const {
 AttackData Helicopter::CreateBasePowerAttackData() const {
     const float boost = 1 + BoostPercent(G::GetPlayer().TryGetSkillData(EnumSkillType::HELICOPTER_BOOST)) / 100;
     const float spellPower = ArcanePower::GetSpellPower(GetSkillLevel(EnumSkillType::ARCANE_POWER));
-    return {boost * HelicopterBalance::PowerAttackStrength(ExpLevel(), spellPower), EXP_FOR_POWER_ATTACK, FarmType::DEFAULT};
+    return {boost * HelicopterBalance::PowerAttackStrength(ExpLevel(), spellPower), EXP_FOR_POWER_ATTACK,
+            FarmType::DEFAULT};
 }
 
 TextData Helicopter::GetSimpleFarmTextData(const AttackData& attack) const {
@@ -175,5 +194,6 @@ SendFarmInfo Helicopter::GeneratePowerFarmInfo() const {
 }
 
 float Helicopter::DamagePerSecond() const {
-    return GetDamageForSimpleBullet() / SIMPLE_SHOOT_DELAY + CreateBasePowerAttackData().Strength / GetPowerGunShootDelay();
+    return GetDamageForSimpleBullet() / SIMPLE_SHOOT_DELAY +
+           CreateBasePowerAttackData().Strength / GetPowerGunShootDelay();
 }

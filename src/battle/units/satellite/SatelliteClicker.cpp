@@ -67,7 +67,8 @@ Routine SatelliteClicker::Sweep() {
 }
 
 float SatelliteClicker::GetDuration() const {
-    return _levelConf.attackDuration + SatelliteDurationBustSkill::GetDuration(GetSkillLevel(EnumSkillType::DURATION_BUST));
+    return _levelConf.attackDuration +
+           SatelliteDurationBustSkill::GetDuration(GetSkillLevel(EnumSkillType::DURATION_BUST));
 }
 
 float SatelliteClicker::GetDamage(float duration, float& multiplier) const {
@@ -94,7 +95,8 @@ SendFarmInfo SatelliteClicker::GeneratePowerFarmInfo(float strength, Vec3 positi
     hit.Strength = strength;
     hit.Exp = 1;
     if (Target())
-        hit.LocalPosition = Target()->Object()->InverseTransformPoint(position + UP_AXIS * static_cast<float>(_yOffset));
+        hit.LocalPosition =
+            Target()->Object()->InverseTransformPoint(position + UP_AXIS * static_cast<float>(_yOffset));
     hit.TextData = {200, 3, _attackMultiplier > 1 ? _textAttackBuffColor : _textColor, 69, 1.2f};
     return hit;
 }

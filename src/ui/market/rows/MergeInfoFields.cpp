@@ -1,17 +1,17 @@
 #include "ui/market/rows/MergeInfoFields.h"
 
+#include "battle/level/Level.h"
 #include "battle/units/soldiers/SimpleClickerGroup.h"
 #include "battle/units/tanks/TankClickerGroup.h"
 #include "core/G.h"
-#include "battle/level/Level.h"
-#include "ui/framework/UI.h"
-#include "ui/hangar/HangarButtonWindow.h"
-#include "ui/merge/MergeButtonWindow.h"
 #include "core/Player.h"
 #include "core/Session.h"
 #include "core/state/PlayerProgress.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/controls/Button.h"
+#include "ui/framework/UI.h"
+#include "ui/hangar/HangarButtonWindow.h"
+#include "ui/merge/MergeButtonWindow.h"
 
 namespace {
 template <class Group>
@@ -42,7 +42,9 @@ void GameMarketMergeInfoField::Update() {
     ShowOwnership(Player::HasSoldiersMerging(), "mergeHouse", "noMergeHouse");
 }
 
-void GameMarketMergeInfoField::OpenMergeHouse() { UI::ShowWindow<MergeButtonWindow>()->TryOpenMerging(); }
+void GameMarketMergeInfoField::OpenMergeHouse() {
+    UI::ShowWindow<MergeButtonWindow>()->TryOpenMerging();
+}
 
 bool GameMarketTankMergeInfoField::IsNeedShow(const ConfFarm&) const {
     return G::GetSession()->UpgradeTanksType() == EnumUpgradeTanksType::MERGING &&
@@ -53,4 +55,6 @@ void GameMarketTankMergeInfoField::Update() {
     ShowOwnership(Player::HasTanksMerging(), "hangarHouse", "noHangarHouse");
 }
 
-void GameMarketTankMergeInfoField::OpenMergeHouse() { if (!G::GetLevel()->IsChallengeRunning()) UI::ShowWindow<HangarButtonWindow>()->OpenHangar(); }
+void GameMarketTankMergeInfoField::OpenMergeHouse() {
+    if (!G::GetLevel()->IsChallengeRunning()) UI::ShowWindow<HangarButtonWindow>()->OpenHangar();
+}
