@@ -4,6 +4,7 @@
 #include "battle/camera/CameraManager.h"
 #include "battle/units/formation/FormationGroup.h"
 #include "core/state/PlayerProgress.h"
+#include "drive/player/KeenPlayer.h"
 #include "support/PlayScenario.h"
 #include "ui/framework/UI.h"
 #include "ui/hangar/HangarButtonWindow.h"
@@ -142,5 +143,27 @@ TEST_F(Army, TanksMergeInTheOtherModeAndAHastyCloseLeavesNoWindows) {
     game.Tap("HangarButtonWindow/Close");
     Restart();
     EXPECT_EQ(TiersOf(PANZER).front(), 1u);
+}
+
+TEST_F(Army, TanksBoughtIntoAFullHangarNeverMakeASixth) {
+    G::GetSession()->SetUpgradeTanksType(EnumUpgradeTanksType::MERGING);
+    game.Give("TANKS_MERGE");
+    game.Give("COIN", 1'000'000'000'000'000);
+    Recruit(PANZER, 5);
+    OpenHangar();
+    for (int i = 0; i < 12; ++i) {
+        game.Tap("TankMergeTotalDamageWindow/Rows/Upgrade/Plain/Buy");
+        EXPECT_EQ(Group(PANZER).ClickersCount(), 5);
+        EXPECT_EQ(Pieces("/TankHangarView").size(), 5u);
+        EXPECT_EQ(Look::FindObject("TankTierViewWindow/Labels")->Children().size(), 5u);
+    }
+}
+
+TEST_F(Army, TheKeenPlayerMakesRoomInFullRanks) {
+    Recruit(SIMPLE, 20);
+    game.Give("MERGE_HOUSE");
+    KeenPlayer(game).Play(15);
+    EXPECT_GT(TiersOf(SIMPLE).front(), 0u);
+    EXPECT_TRUE(game.LookAround().HasWindow("GameMarketWindow"));
 }
 }  // namespace

@@ -6,6 +6,8 @@ class KeenPlayer;
 namespace Habits {
 bool DismissAds(KeenPlayer& player);
 bool ReadDialogues(KeenPlayer& player);
+bool MergeSquads(KeenPlayer& player);
+bool WorkInHangar(KeenPlayer& player);
 bool Shop(KeenPlayer& player);
 bool FireRobots(KeenPlayer& player);
 bool TapTheBoss(KeenPlayer& player);
