@@ -8,9 +8,9 @@
 #include "core/G.h"
 #include "core/Player.h"
 #include "foundation/records/Enums.h"
-#include "ui/hangar/HangarWithUpgradeWindow.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowsController.h"
+#include "ui/hangar/HangarWithUpgradeWindow.h"
 #include "ui/hud/TargetWindows.h"
 
 namespace {
@@ -18,7 +18,8 @@ namespace {
 //     {"ExampleWindow", [] { UI::ShowWindow<ExampleWindow>(Prize{100}); }},
 std::map<std::string, void (*)()> Samples() {
     return {
-        {"HangarWithUpgradeWindow", [] { UI::ShowWindow<HangarWithUpgradeWindow>(G::GetLevel()->GetHangarView().Get()); }},
+        {"HangarWithUpgradeWindow",
+         [] { UI::ShowWindow<HangarWithUpgradeWindow>(G::GetLevel()->GetHangarView().Get()); }},
         {"HelicopterWindow", [] { G::GetPlayer().AddOrUpdateClicker(EnumClickerType::HELICOPTER); }},
         {"SatelliteWindow", [] { G::GetPlayer().AddOrUpdateClicker(EnumClickerType::SATELLITE); }},
         {"TutorialWindow", [] { UI::ShowWindow<TutorialWindow>(G::GetLevel()->MainFarm().Get()); }},

@@ -23,7 +23,8 @@ constexpr double THINKING_TIME = 0.2;
 // The most pressing first.
 constexpr bool (*HABITS[])(KeenPlayer&) = {
     Habits::DismissAds,  //
-    Habits::ReadDialogues, Habits::MergeSquads, Habits::WorkInHangar, Habits::Shop, Habits::FireRobots, Habits::TapTheBoss,
+    Habits::ReadDialogues, Habits::MergeSquads, Habits::WorkInHangar,
+    Habits::Shop,          Habits::FireRobots,  Habits::TapTheBoss,
 };
 
 template <class Enum>

@@ -30,7 +30,8 @@ bool Habits::MergeSquads(KeenPlayer& player) {
     auto* soldiers = static_cast<SimpleClickerGroup*>(G::GetPlayer().TryGetClicker(EnumClickerType::SIMPLE));
     if (!soldiers) return false;
     if (player.Sees().FindTarget("MergeButtonWindow/Close"))
-        return (soldiers->ClickersCount() > SQUADS_TO_KEEP && DragEquals(player)) || player.Press("MergeButtonWindow/Close");
+        return (soldiers->ClickersCount() > SQUADS_TO_KEEP && DragEquals(player)) ||
+               player.Press("MergeButtonWindow/Close");
 
     if (!Player::HasSoldiersMerging() || soldiers->ClickersCount() < SimpleClickerGroup::MaxClickers ||
         !MergeClickers(soldiers).HasMerging())
@@ -43,5 +44,6 @@ bool Habits::MergeSquads(KeenPlayer& player) {
 bool Habits::WorkInHangar(KeenPlayer& player) {
     if (!player.Sees().FindTarget("HangarButtonWindow/Close")) return false;
     if (!player.Sees().HasWindow("TankMergeTotalDamageWindow")) return true;
-    return player.PressAny("HangarWithUpgradeWindow/", "/Buy") || DragEquals(player) || player.Press("HangarButtonWindow/Close");
+    return player.PressAny("HangarWithUpgradeWindow/", "/Buy") || DragEquals(player) ||
+           player.Press("HangarButtonWindow/Close");
 }
