@@ -24,6 +24,7 @@
 #include "progression/lab/Lab.h"
 #include "services/analytics/DirectAnalytics.h"
 #include "services/analytics/ProductStatistics.h"
+#include "progression/bonuses/PlayerBonuses.h"
 
 using enum EnumClickerType;
 
@@ -72,7 +73,7 @@ Player::Player() : _farmsConf(G::GetConfigs().Get<ConfFarmsContainer>("@farms_co
 
 Player::~Player() = default;
 
-void Player::Init() {}
+void Player::Init() { _bonuses = std::make_unique<PlayerBonuses>(); }
 
 void Player::DeInit() {
     _subscriptions.Reset();
@@ -90,6 +91,7 @@ void Player::SaveState() {
     }
     Save::Clickers().SetState(std::move(records));
     Save::PlayerSkillsData().SetState(SkillsSystem::ToSave(_skills));
+    _bonuses->SaveData();
 }
 
 Routine Player::SpawnClickersFromSave() {
@@ -162,9 +164,12 @@ void Player::TryUpdateAssignedClickers(const BaseFarmer* group) {
 }
 
 void Player::AddEarnedCoins(double infoLoot) {
-    if (G::GetLevel()->IsChallengeRunning()) return;
-    Save::Inventory().AddConsumableItem(EnumConsumable::COIN, Saturate<uint64_t>(infoLoot));
-    Save::Progress().AddCollectedPoints(Saturate<uint32_t>(infoLoot));
+    if (!G::GetLevel()->IsChallengeRunning()) CreditCoins(infoLoot);
+}
+
+void Player::CreditCoins(double amount) {
+    Save::Inventory().AddConsumableItem(EnumConsumable::COIN, Saturate<uint64_t>(amount));
+    Save::Progress().AddCollectedPoints(Saturate<uint32_t>(amount));
     OnChangeCoins();
 }
 

@@ -1,6 +1,7 @@
 // The player's army, one group for each kind of unit, with the skills and skill points that go with it.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "battle/skills/GameSkillData.h"
@@ -11,6 +12,7 @@ enum class CameraTypeEnum;
 enum class EnumClickerType : int32_t;
 enum class EnumConsumable : int32_t;
 class BaseFarmer;
+class PlayerBonuses;
 struct ConfFarm;
 struct ConfFarmsContainer;
 struct SkillPointScaler;
@@ -40,6 +42,10 @@ public:
 
     // Credits one hit, except during a challenge.
     void AddEarnedCoins(double infoLoot);
+    // The same at any time.
+    void CreditCoins(double amount);
+
+    PlayerBonuses& Bonuses() const { return *_bonuses; }
 
     bool HasFarmer(EnumClickerType type) const { return TryGetClicker(type) != nullptr; }
     // Null when the kind is not owned.
@@ -94,5 +100,6 @@ private:
     std::vector<EnumClickerType> _farmerTypes;
     std::vector<GameSkillData> _skills;
     const ConfFarmsContainer& _farmsConf;
+    std::unique_ptr<PlayerBonuses> _bonuses;
     Subscriptions _subscriptions;
 };

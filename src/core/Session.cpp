@@ -28,6 +28,10 @@
 #include "ui/hud/CoinsCounterWindow.h"
 #include "ui/hud/NewEnvironmentProgressionWindow.h"
 #include "ui/hud/TargetWindows.h"
+#include "progression/bonuses/PlayerBonuses.h"
+#include "progression/bonuses/RewardBonus.h"
+#include "progression/bonuses/AirStrikeBonus.h"
+#include "ui/bonuses/BonusesUpgradeWindow.h"
 
 Session::Session() : _releaseScheduler(std::make_unique<AssetReleaseScheduler>()) {}
 Session::~Session() = default;
@@ -53,9 +57,12 @@ Player& Session::GetPlayer() const {
 
 void Session::Tick() {
     if (!_initialized) return;
+    _player->Bonuses().Update();
     _tutorials->Tick();
     _releaseScheduler->Update();
     Save::Lab().Update();
+    if (_player->Bonuses().HasUnlockedBonus() && !UI::HasWindow<BonusesUpgradeButtonWindow>())
+        UI::ShowWindow<BonusesUpgradeButtonWindow>();
 }
 
 Routine Session::CreateLevel() {
@@ -88,6 +95,10 @@ Routine Session::LoadLevelContent() {
     co_await _level->Init(*_player);
     _market = std::make_unique<GameMarket>();
     CameraManager::SetTarget(_level->MainFarm()->CameraTarget());
+    if (_rewardBonus) _rewardBonus->Dispose();
+    _rewardBonus = std::make_unique<RewardBonus>();
+    if (_airStrikeBonus) _airStrikeBonus->Dispose();
+    _airStrikeBonus = std::make_unique<AirStrikeBonus>();
 }
 
 bool Session::IsLevelReady() const {
@@ -111,12 +122,15 @@ Routine Session::ShowStartUI() {
 }
 
 void Session::ShowUI() {
+    _rewardBonus->Init();
+    _airStrikeBonus->Init();
     if (Save::DialogEvents().IsCompleted(EnumDialogEvent::HIRE)) {
         ShowBattleHud();
     } else {
         UI::ShowWindow<TutorialWindow>(_level->MainFarm().Get());
     }
     UI::ShowWindow<CoinsCounterWindow>()->SyncCoinsCounter(true);
+    if (_player->Bonuses().NeedShowUpgrades()) UI::ShowWindow<BonusesUpgradeButtonWindow>();
 }
 
 void Session::ShowBattleHud() const {
@@ -164,6 +178,8 @@ void Session::ApplyItem(uint32_t id, uint32_t amount) {
     if (const auto* consumable = dynamic_cast<const ConfConsumable*>(conf)) {
         Save::Inventory().AddConsumableItem(consumable->type, amount);
         LootConsumable::SyncTargetCounter(consumable->type);
+    } else if (const auto* bonus = dynamic_cast<const ConfBonus*>(conf)) {
+        _player->Bonuses().Unlock(bonus->bonus_type);
     } else if (dynamic_cast<const ConfInventoryItem*>(conf)) {
         Save::Inventory().AddPurchaseItem(id, 1);
     } else {
@@ -172,11 +188,17 @@ void Session::ApplyItem(uint32_t id, uint32_t amount) {
 }
 
 void Session::SetAirStrikeType(EnumAirStrikeType type, int64_t cooldown, int64_t reduce) {
-    _airStrikeMode = {type, cooldown, reduce};
-    EngineLog::Info(
-        type == EnumAirStrikeType::BONUS
-            ? fmt::format("AirStrike: Set type - bonus button with cooldown - {0}, reduce - {1}", cooldown, reduce)
-            : "AirStrike: Set type - reward button");
+    _airStrikeBonus->SetABTestType(type);
+    PlayerBonuses& bonuses = _player->Bonuses();
+    if (type == EnumAirStrikeType::BONUS) {
+        bonuses.SetBonusCooldown(EnumBonusType::AIR_STRIKE, static_cast<float>(cooldown));
+        bonuses.SetBonusRewardProfit(EnumBonusType::AIR_STRIKE, static_cast<float>(reduce));
+        EngineLog::Info(fmt::format("AirStrike: Set type - bonus button with cooldown - {0}, reduce - {1}", cooldown, reduce));
+    } else {
+        bonuses.RemoveBonusFromList(EnumBonusType::AIR_STRIKE);
+        EngineLog::Info("AirStrike: Set type - reward button");
+    }
+    bonuses.InitView();
 }
 
 void Session::SetUpgradeTanksType(EnumUpgradeTanksType type) {

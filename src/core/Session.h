@@ -7,10 +7,12 @@
 #include "engine/scene/Component.h"
 
 enum class EnumUpgradeTanksType : int32_t;
+class AirStrikeBonus;
 class AssetReleaseScheduler;
 class GameMarket;
 class Level;
 class Player;
+class RewardBonus;
 class TutorialManager;
 enum class EnumConsumable : int32_t;
 
@@ -21,11 +23,6 @@ public:
     // An air strike is offered by a reward button, or is a bonus with a cooldown.
     enum class EnumAirStrikeType { DEFAULT, BONUS };
 
-    struct AirStrikeMode {
-        EnumAirStrikeType type;
-        int64_t cooldown;
-        int64_t reduce;  // the seconds that a video takes off the cooldown
-    };
 
     Session();
     ~Session() override;
@@ -42,6 +39,7 @@ public:
     Player& GetPlayer() const;
     Ref<Level> GetLevel() const { return _level; }
     GameMarket* Market() const { return _market.get(); }
+    AirStrikeBonus* GetAirStrikeBonus() const { return _airStrikeBonus.get(); }
     SceneObject* LevelHolder() const { return _levelHolder; }
     AssetReleaseScheduler& ReleaseScheduler() const { return *_releaseScheduler; }
     // False while a level loads, when the army and the boss are not yet what the save says.
@@ -71,8 +69,7 @@ public:
     void SetShootType(int type) { _shootType = type; }
     EnumUpgradeTanksType UpgradeTanksType() const { return _upgradeTanksType; }
     void SetUpgradeTanksType(EnumUpgradeTanksType type);
-    // Nothing until the remote values have arrived.
-    const std::optional<AirStrikeMode>& GetAirStrikeMode() const { return _airStrikeMode; }
+    // `reduce` is the seconds that a video takes off the cooldown.
     void SetAirStrikeType(EnumAirStrikeType type, int64_t cooldown, int64_t reduce);
 
 private:
@@ -86,6 +83,8 @@ private:
     std::unique_ptr<Player> _player;
     std::unique_ptr<AssetReleaseScheduler> _releaseScheduler;
     std::unique_ptr<GameMarket> _market;
+    std::unique_ptr<RewardBonus> _rewardBonus;
+    std::unique_ptr<AirStrikeBonus> _airStrikeBonus;
     std::unique_ptr<TutorialManager> _tutorials;
     Ref<Level> _level;
     Ref<SceneObject> _levelHolder;
@@ -93,6 +92,5 @@ private:
     int _earnedCoins = 0;
     EnumUpgradeTanksType _upgradeTanksType{};
     int _shootType = 1;
-    std::optional<AirStrikeMode> _airStrikeMode;
     bool _initialized = false;
 };

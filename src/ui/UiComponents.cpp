@@ -28,6 +28,11 @@
 #include "ui/widgets/WidgetComponents.h"
 #include "ui/widgets/anchored/AnchoredWidgets.h"
 #include "ui/widgets/upgrade/UpgradeField.h"
+#include "ui/bonuses/BonusesWindow.h"
+#include "ui/bonuses/BonusButton.h"
+#include "ui/bonuses/BonusesUpgradeWindow.h"
+#include "ui/bonuses/BonusUpgradeCard.h"
+#include "ui/bonuses/OfferWindows.h"
 
 void RegisterUiComponents() {
     RegisterWindowFrameworkComponents();
@@ -83,4 +88,11 @@ void RegisterUiComponents() {
     Templates::Register<TutorialBankWindow>();
     Templates::Register<TutorialMergeWindow>();
     Templates::Register<TutorialAirstrikeBonusWindow>();
+    Templates::Register<BonusesWindow>();
+    Templates::Register<BonusButton>();
+    Templates::Register<BonusesUpgradeButtonWindow>();
+    Templates::Register<BonusesUpgradeWindow>();
+    Templates::Register<BonusUpgradeCard>();
+    Templates::Register<RewardBonusWindow>();
+    Templates::Register<RewardAirStrikeWindow>();
 }

@@ -11,14 +11,10 @@ using ServicesTest = Scenario;
 TEST_F(ServicesTest, RemoteOverridesReachTheSession) {
     dataDirectory.Write(
         "remote_config.json",
-        R"({"AirStrikeButton": false, "AirStrikeReduce": 45, "UpgradeTanksType": -2, "ShootingType": 0})");
+        R"({"UpgradeTanksType": -2, "ShootingType": 0})");
     game.WaitForLevel();
     game.Wait(1);
 
-    const Session::AirStrikeMode airStrike = G::GetSession()->GetAirStrikeMode().value();
-    EXPECT_EQ(airStrike.type, Session::EnumAirStrikeType::DEFAULT);
-    EXPECT_EQ(airStrike.cooldown, 900);
-    EXPECT_EQ(airStrike.reduce, 45);
     EXPECT_EQ(G::GetSession()->UpgradeTanksType(), EnumUpgradeTanksType::MERGING);
     EXPECT_EQ(G::GetSession()->ShootType(), 0);
 }

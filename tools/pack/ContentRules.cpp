@@ -5,6 +5,7 @@
 #include "foundation/config/EnumHelper.h"
 #include "foundation/records/conf/ConfItems.h"
 #include "pack/ConfigSources.h"
+#include "foundation/records/conf/ConfBonuses.h"
 
 namespace {
 
@@ -18,8 +19,20 @@ void CheckFixedIds(ConfigSources& sources) {
     });
 }
 
+void CheckBonuses(ConfigSources& sources) {
+    sources.Store().Foreach<ConfBonus>([&](const ConfBonus& bonus) {
+        sources.Check(!bonus.levels.empty(), bonus.levels, "a bonus needs a level");
+        if (bonus.bonus_type != EnumBonusType::AIR_STRIKE) return;
+        sources.Check(!bonus.canUpgrade, bonus.canUpgrade, "a level does nothing for the air strike");
+        // A saved cooldown is restored before the remote value is known.
+        for (const ConfBonusLevel& level : bonus.levels)
+            sources.Check(level.cooldown == 900, level.cooldown, "the air strike's cooldown is 900");
+    });
+}
+
 }  // namespace
 
 void CheckContentRules(ConfigSources& sources) {
     CheckFixedIds(sources);
+    CheckBonuses(sources);
 }

@@ -19,6 +19,7 @@
 #include "progression/challenges/BaseChallengeMode.h"
 #include "ui/framework/UI.h"
 #include "ui/hangar/HangarButtonWindow.h"
+#include "progression/bonuses/AirStrike.h"
 
 Level::Level() = default;
 Level::~Level() = default;
@@ -36,6 +37,7 @@ void Level::Describe(Fields& fields) {
 }
 
 void Level::Awake() {
+    _airStrike = GetComponent<AirStrikeLauncher>();
     for (BaseChallengeMode* mode : GetComponentsInChildren<BaseChallengeMode>()) _challenges.push_back(mode);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "services/remote/IRemoteListener.h"
 
+class AirStrikeLauncher;
 class BaseChallengeMode;
 class EnvironmentChanger;
 class HangarBase;
@@ -24,6 +25,7 @@ public:
     bool IsReady() const { return _isReady; }
 
     Ref<MainFarmPoint> MainFarm() const { return _mainFarm; }
+    Ref<AirStrikeLauncher> AirStrike() const { return _airStrike; }
     Ref<EnvironmentChanger> Environment() const { return _environment; }
     Ref<Lightning::LightningShoot> GetLightning() const { return _lightning; }
     // The challenge mode in use, whether or not a run is going on.
@@ -62,6 +64,7 @@ private:
 
     Ref<MainFarmPoint> _mainFarm;
     Ref<EnvironmentChanger> _environment;
+    Ref<AirStrikeLauncher> _airStrike;
     Ref<Lightning::LightningShoot> _lightning;
     Ref<SceneObject> _environmentAfterFalling;
     Ref<SceneObject> _spawnClickersPoint;

@@ -5,11 +5,11 @@
 #include "core/G.h"
 #include "core/Player.h"
 #include "core/save/Save.h"
-#include "core/state/BonusesSaveData.h"
 #include "core/state/PlayerProgress.h"
 #include "engine/math/Random.h"
 #include "foundation/config/Configs.h"
 #include "foundation/pool/Assets.h"
+#include "progression/bonuses/PlayerBonuses.h"
 
 namespace {
 EnumConsumable KindOf(const ConfLootItem& item) {
@@ -24,9 +24,7 @@ bool LootSpawner::CheckCanSpawn(EnumConsumable type) {
         case EnumConsumable::HELICOPTER_SKILL_POINTS: return G::GetPlayer().HasFarmer(EnumClickerType::HELICOPTER);
         case EnumConsumable::SATELLITE_SKILL_POINTS: return G::GetPlayer().HasFarmer(EnumClickerType::SATELLITE);
         case EnumConsumable::CARDS:
-            return std::ranges::any_of(Save::Bonuses().GetBonuses(), [](const DataBonus& bonus) {
-                return bonus.type != EnumBonusType::AIR_STRIKE && bonus.level > 0;
-            });
+            return G::GetPlayer().Bonuses().HasUnlockedBonus();
         default: return true;
     }
 }

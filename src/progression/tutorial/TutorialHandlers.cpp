@@ -10,6 +10,9 @@
 #include "core/state/Inventory.h"
 #include "ui/framework/UI.h"
 #include "ui/tutorial/TutorialBaseWindow.h"
+#include "core/Player.h"
+#include "progression/bonuses/PlayerBonuses.h"
+#include "progression/bonuses/AirStrikeBonus.h"
 
 void BaseTutorialHandler::BeginRunning() {
     _isRunning = true;
@@ -79,3 +82,10 @@ bool BankTutorialHandler::IsDue() const {
 TutorialBaseWindow* BankTutorialHandler::GetTutorialWindow() const {
     return UI::GetOrCreateWindow<TutorialBankWindow>();
 }
+
+bool AirstrikeBonusTutorialHandler::IsDue() const {
+    const AirStrikeBonus* offer = G::GetSession()->GetAirStrikeBonus();
+    return G::GetPlayer().Bonuses().BonusIsUnlocked(EnumBonusType::AIR_STRIKE) || (offer && offer->RewardViewIsEnable());
+}
+
+TutorialBaseWindow* AirstrikeBonusTutorialHandler::GetTutorialWindow() const { return UI::GetOrCreateWindow<TutorialAirstrikeBonusWindow>(); }

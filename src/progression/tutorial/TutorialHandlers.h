@@ -71,3 +71,9 @@ class BankTutorialHandler : public BaseABTestTutorialHandler {
     bool IsDue() const override;
     TutorialBaseWindow* GetTutorialWindow() const override;
 };
+
+class AirstrikeBonusTutorialHandler : public BaseABTestTutorialHandler {
+    EnumDialogEvent DialogType() const override { return EnumDialogEvent::AIRSTRIKE; }
+    bool IsDue() const override;
+    TutorialBaseWindow* GetTutorialWindow() const override;
+};

@@ -17,6 +17,7 @@ void TutorialManager::Init() {
     Add<BeginTutorialHandler>();
     Add<HireTutorialHandler>();
     Add<BankTutorialHandler>();
+    Add<AirstrikeBonusTutorialHandler>();
     if (Save::DialogEvents().IsCompleted(EnumDialogEvent::CHALLENGE)) Save::Progress().SetChallengeIsClose(false);
 }
 

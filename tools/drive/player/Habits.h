@@ -8,6 +8,8 @@ bool DismissAds(KeenPlayer& player);
 bool ReadDialogues(KeenPlayer& player);
 bool MergeSquads(KeenPlayer& player);
 bool WorkInHangar(KeenPlayer& player);
+bool UpgradeBonuses(KeenPlayer& player);
+bool UseBonuses(KeenPlayer& player);
 bool Shop(KeenPlayer& player);
 bool FireRobots(KeenPlayer& player);
 bool TapTheBoss(KeenPlayer& player);

@@ -6,7 +6,7 @@
 #include "core/Player.h"
 #include "core/Session.h"
 #include "core/save/Save.h"
-#include "core/state/BonusesSaveData.h"
+#include "progression/bonuses/PlayerBonuses.h"
 #include "core/state/CityData.h"
 #include "core/state/DialogEventsData.h"
 #include "core/state/EnvironmentsData.h"
@@ -24,7 +24,7 @@ constexpr double THINKING_TIME = 0.2;
 constexpr bool (*HABITS[])(KeenPlayer&) = {
     Habits::DismissAds,  //
     Habits::ReadDialogues, Habits::MergeSquads, Habits::WorkInHangar,
-    Habits::Shop,          Habits::FireRobots,  Habits::TapTheBoss,
+    Habits::UpgradeBonuses, Habits::UseBonuses, Habits::Shop,          Habits::FireRobots,  Habits::TapTheBoss,
 };
 
 template <class Enum>
@@ -88,8 +88,8 @@ void KeenPlayer::NoteProgress() {
     note("boss", Save::Environments().CurrentBoss());
     if (G::GetLevel()->MainFarm()->GetLevel() > 0) Note("first boss down");
     if (G::GetLevel()->IsChallengeRunning()) Note("first challenge");
-    for (const DataBonus& bonus : Save::Bonuses().GetBonuses())
-        if (bonus.level > 0) note("bonus", bonus.type);
+    for (const auto bonus : MembersOf<EnumBonusType>())
+        if (G::GetPlayer().Bonuses().BonusIsUnlocked(bonus)) note("bonus", bonus);
     for (const auto step : MembersOf<EnumDialogEvent>())
         if (Save::DialogEvents().IsCompleted(step)) note("tutorial", step);
     for (const auto item : MembersOf<EnumItemType>())
