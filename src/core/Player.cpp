@@ -21,10 +21,10 @@
 #include "foundation/log/Error.h"
 #include "foundation/pool/Assets.h"
 #include "foundation/records/conf/ConfUnits.h"
+#include "progression/bonuses/PlayerBonuses.h"
 #include "progression/lab/Lab.h"
 #include "services/analytics/DirectAnalytics.h"
 #include "services/analytics/ProductStatistics.h"
-#include "progression/bonuses/PlayerBonuses.h"
 
 using enum EnumClickerType;
 
@@ -73,7 +73,9 @@ Player::Player() : _farmsConf(G::GetConfigs().Get<ConfFarmsContainer>("@farms_co
 
 Player::~Player() = default;
 
-void Player::Init() { _bonuses = std::make_unique<PlayerBonuses>(); }
+void Player::Init() {
+    _bonuses = std::make_unique<PlayerBonuses>();
+}
 
 void Player::DeInit() {
     _subscriptions.Reset();

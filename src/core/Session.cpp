@@ -20,18 +20,18 @@
 #include "foundation/log/Error.h"
 #include "foundation/pool/AssetReleaseScheduler.h"
 #include "foundation/records/conf/ConfItems.h"
+#include "progression/bonuses/AirStrikeBonus.h"
+#include "progression/bonuses/PlayerBonuses.h"
+#include "progression/bonuses/RewardBonus.h"
 #include "progression/lab/Lab.h"
 #include "progression/market/GameMarket.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "services/analytics/DirectAnalytics.h"
+#include "ui/bonuses/BonusesUpgradeWindow.h"
 #include "ui/framework/UI.h"
 #include "ui/hud/CoinsCounterWindow.h"
 #include "ui/hud/NewEnvironmentProgressionWindow.h"
 #include "ui/hud/TargetWindows.h"
-#include "progression/bonuses/PlayerBonuses.h"
-#include "progression/bonuses/RewardBonus.h"
-#include "progression/bonuses/AirStrikeBonus.h"
-#include "ui/bonuses/BonusesUpgradeWindow.h"
 
 Session::Session() : _releaseScheduler(std::make_unique<AssetReleaseScheduler>()) {}
 Session::~Session() = default;
@@ -193,7 +193,8 @@ void Session::SetAirStrikeType(EnumAirStrikeType type, int64_t cooldown, int64_t
     if (type == EnumAirStrikeType::BONUS) {
         bonuses.SetBonusCooldown(EnumBonusType::AIR_STRIKE, static_cast<float>(cooldown));
         bonuses.SetBonusRewardProfit(EnumBonusType::AIR_STRIKE, static_cast<float>(reduce));
-        EngineLog::Info(fmt::format("AirStrike: Set type - bonus button with cooldown - {0}, reduce - {1}", cooldown, reduce));
+        EngineLog::Info(
+            fmt::format("AirStrike: Set type - bonus button with cooldown - {0}, reduce - {1}", cooldown, reduce));
     } else {
         bonuses.RemoveBonusFromList(EnumBonusType::AIR_STRIKE);
         EngineLog::Info("AirStrike: Set type - reward button");

@@ -23,7 +23,6 @@ public:
     // An air strike is offered by a reward button, or is a bonus with a cooldown.
     enum class EnumAirStrikeType { DEFAULT, BONUS };
 
-
     Session();
     ~Session() override;
 

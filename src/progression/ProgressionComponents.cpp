@@ -1,9 +1,9 @@
 #include "progression/ProgressionComponents.h"
 
 #include "engine/resources/Templates.h"
-#include "progression/challenges/BaseChallengeMode.h"
 #include "progression/bonuses/AirStrike.h"
 #include "progression/bonuses/BonusRocket.h"
+#include "progression/challenges/BaseChallengeMode.h"
 
 void RegisterProgressionComponents() {
     Templates::Register<BaseChallengeMode>();

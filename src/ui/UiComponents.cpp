@@ -1,6 +1,11 @@
 #include "ui/UiComponents.h"
 
 #include "engine/resources/Templates.h"
+#include "ui/bonuses/BonusButton.h"
+#include "ui/bonuses/BonusUpgradeCard.h"
+#include "ui/bonuses/BonusesUpgradeWindow.h"
+#include "ui/bonuses/BonusesWindow.h"
+#include "ui/bonuses/OfferWindows.h"
 #include "ui/city/ChangeLocationWindow.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/hangar/HangarButtonWindow.h"
@@ -28,11 +33,6 @@
 #include "ui/widgets/WidgetComponents.h"
 #include "ui/widgets/anchored/AnchoredWidgets.h"
 #include "ui/widgets/upgrade/UpgradeField.h"
-#include "ui/bonuses/BonusesWindow.h"
-#include "ui/bonuses/BonusButton.h"
-#include "ui/bonuses/BonusesUpgradeWindow.h"
-#include "ui/bonuses/BonusUpgradeCard.h"
-#include "ui/bonuses/OfferWindows.h"
 
 void RegisterUiComponents() {
     RegisterWindowFrameworkComponents();

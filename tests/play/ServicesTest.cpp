@@ -9,9 +9,7 @@ namespace {
 using ServicesTest = Scenario;
 
 TEST_F(ServicesTest, RemoteOverridesReachTheSession) {
-    dataDirectory.Write(
-        "remote_config.json",
-        R"({"UpgradeTanksType": -2, "ShootingType": 0})");
+    dataDirectory.Write("remote_config.json", R"({"UpgradeTanksType": -2, "ShootingType": 0})");
     game.WaitForLevel();
     game.Wait(1);
 

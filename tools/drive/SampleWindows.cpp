@@ -8,14 +8,13 @@
 #include "core/G.h"
 #include "core/Player.h"
 #include "foundation/records/Enums.h"
+#include "progression/bonuses/PlayerBonuses.h"
+#include "ui/bonuses/BonusesWindow.h"
+#include "ui/bonuses/OfferWindows.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowsController.h"
 #include "ui/hangar/HangarWithUpgradeWindow.h"
 #include "ui/hud/TargetWindows.h"
-#include "core/Player.h"
-#include "progression/bonuses/PlayerBonuses.h"
-#include "ui/bonuses/BonusesWindow.h"
-#include "ui/bonuses/OfferWindows.h"
 
 namespace {
 // One line for each window that takes arguments or must be prepared:
@@ -26,8 +25,17 @@ std::map<std::string, void (*)()> Samples() {
          [] { UI::ShowWindow<HangarWithUpgradeWindow>(G::GetLevel()->GetHangarView().Get()); }},
         {"HelicopterWindow", [] { G::GetPlayer().AddOrUpdateClicker(EnumClickerType::HELICOPTER); }},
         {"SatelliteWindow", [] { G::GetPlayer().AddOrUpdateClicker(EnumClickerType::SATELLITE); }},
-        {"BonusesUpgradeWindow", [] { G::GetPlayer().Bonuses().InitView(); G::GetPlayer().Bonuses().Upgrades()->ToggleWindow(); }},
-        {"BonusesWindow", [] { for (const auto type : {EnumBonusType::MONEY, EnumBonusType::ATTACK}) G::GetPlayer().Bonuses().Unlock(type); UI::ShowWindow<BonusesWindow>(); }},
+        {"BonusesUpgradeWindow",
+         [] {
+             G::GetPlayer().Bonuses().InitView();
+             G::GetPlayer().Bonuses().Upgrades()->ToggleWindow();
+         }},
+        {"BonusesWindow",
+         [] {
+             for (const auto type : {EnumBonusType::MONEY, EnumBonusType::ATTACK})
+                 G::GetPlayer().Bonuses().Unlock(type);
+             UI::ShowWindow<BonusesWindow>();
+         }},
         {"RewardBonusWindow", [] { UI::ShowWindow<RewardBonusWindow>()->ShowMoney(18400, [] {}); }},
         {"TutorialWindow", [] { UI::ShowWindow<TutorialWindow>(G::GetLevel()->MainFarm().Get()); }},
     };

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "foundation/config/EnumHelper.h"
+#include "foundation/records/conf/ConfBonuses.h"
 #include "foundation/records/conf/ConfItems.h"
 #include "pack/ConfigSources.h"
-#include "foundation/records/conf/ConfBonuses.h"
 
 namespace {
 

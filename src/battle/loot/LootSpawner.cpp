@@ -23,8 +23,7 @@ bool LootSpawner::CheckCanSpawn(EnumConsumable type) {
         case EnumConsumable::PANZER_SKILL_POINTS: return G::GetPlayer().HasFarmer(EnumClickerType::PANZER);
         case EnumConsumable::HELICOPTER_SKILL_POINTS: return G::GetPlayer().HasFarmer(EnumClickerType::HELICOPTER);
         case EnumConsumable::SATELLITE_SKILL_POINTS: return G::GetPlayer().HasFarmer(EnumClickerType::SATELLITE);
-        case EnumConsumable::CARDS:
-            return G::GetPlayer().Bonuses().HasUnlockedBonus();
+        case EnumConsumable::CARDS: return G::GetPlayer().Bonuses().HasUnlockedBonus();
         default: return true;
     }
 }

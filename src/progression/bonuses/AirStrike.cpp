@@ -11,13 +11,17 @@
 #include "progression/bonuses/BonusRocket.h"
 #include "services/sound/Vibration.h"
 
-void AirStrikeBomb::Describe(Fields& fields) { fields("view", _view)("textColor", _textColor)("feedback", _feedback); }
+void AirStrikeBomb::Describe(Fields& fields) {
+    fields("view", _view)("textColor", _textColor)("feedback", _feedback);
+}
 
 void AirStrikeBomb::Awake() {
     _view->OnStopped.Connect(this, [this] { Assets::Release(this); });
 }
 
-TextData AirStrikeBomb::GetText() const { return BonusHitText(_textColor); }
+TextData AirStrikeBomb::GetText() const {
+    return BonusHitText(_textColor);
+}
 
 void AirStrikeBomb::Explode(MainFarmPoint& target, float damage) {
     const Bounds body = target.GetComponent<Collider>()->GetBounds();
@@ -66,9 +70,13 @@ Routine AirStrikeGroup::Strike(float damageAmount) {
     Object()->Destroy();
 }
 
-float AirStrikeLauncher::UsualDamage() { return G::GetPlayer().GetDamagePerSecond() * 60 * 2; }
+float AirStrikeLauncher::UsualDamage() {
+    return G::GetPlayer().GetDamagePerSecond() * 60 * 2;
+}
 
-void AirStrikeLauncher::Launch() { Launch(G::GetPlayer().GetDamagePerSecond() * 60 * 2.5f); }
+void AirStrikeLauncher::Launch() {
+    Launch(G::GetPlayer().GetDamagePerSecond() * 60 * 2.5f);
+}
 
 void AirStrikeLauncher::Launch(float amountDamage) {
     auto* group = Assets::Create<AirStrikeGroup>("Objects/AirStrike/AirStrikeGroup", Object());

@@ -32,15 +32,21 @@ void AirStrikeBonus::SetABTestType(Session::EnumAirStrikeType type) {
     _abType = type;
 }
 
-bool AirStrikeBonus::RewardViewIsEnable() const { return _view && _view->WindowIsEnable(); }
+bool AirStrikeBonus::RewardViewIsEnable() const {
+    return _view && _view->WindowIsEnable();
+}
 
 void AirStrikeBonus::ApplyRequestResult(const RemoteDataValue& dataValue) {
     SetDelay(static_cast<float>(dataValue.Results.at("AirStrikeDelay").LongValue()));
 }
 
-bool AirStrikeBonus::CanOffer() const { return G::GetPlayer().GetIntGrade() > 1 && Ads::HasRewardVideo(); }
+bool AirStrikeBonus::CanOffer() const {
+    return G::GetPlayer().GetIntGrade() > 1 && Ads::HasRewardVideo();
+}
 
-void AirStrikeBonus::HideOffer() { _view->HideDesign(); }
+void AirStrikeBonus::HideOffer() {
+    _view->HideDesign();
+}
 
 void AirStrikeBonus::OnTimerCompleted() {
     if (_abType == Session::EnumAirStrikeType::BONUS) return G::GetPlayer().Bonuses().Unlock(EnumBonusType::AIR_STRIKE);

@@ -4,7 +4,9 @@
 #include "battle/target/MainFarmPoint.h"
 
 // The look of the number that a bonus's hit raises.
-inline TextData BonusHitText(Color color) { return {.Height = 200, .Z = 3, .Color = color, .FontSize = 69, .LifeTime = 1.2f}; }
+inline TextData BonusHitText(Color color) {
+    return {.Height = 200, .Z = 3, .Color = color, .FontSize = 69, .LifeTime = 1.2f};
+}
 
 class BonusRocket : public Component {
 public:

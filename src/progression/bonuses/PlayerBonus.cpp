@@ -28,9 +28,13 @@ float PlayerBonus::GetCost(int level) {
     return cards * cards * 40000;
 }
 
-int PlayerBonus::GetLevel() const { return _data ? Saturate<int>(_data->level) : 0; }
+int PlayerBonus::GetLevel() const {
+    return _data ? Saturate<int>(_data->level) : 0;
+}
 
-int PlayerBonus::UpgradePoints() const { return _data ? Saturate<int>(_data->upgradePoints) : 0; }
+int PlayerBonus::UpgradePoints() const {
+    return _data ? Saturate<int>(_data->upgradePoints) : 0;
+}
 
 void PlayerBonus::InitView(BonusButton* view) {
     _view = view;
@@ -68,7 +72,7 @@ void PlayerBonus::ShowState() {
     _view->SetInteractable(IsReady());
     _view->ShowActionTimer(!_activeTimer.IsCompleted());
     _view->ShowCooldownTimer(isCoolingDown);
-    isCoolingDown && _config.canReduceTimerForAds ? _view->EnableRewardButton() : _view->DisableRewardButton();
+    isCoolingDown&& _config.canReduceTimerForAds ? _view->EnableRewardButton() : _view->DisableRewardButton();
 }
 
 void PlayerBonus::OnViewClicked() {
@@ -122,7 +126,9 @@ void PlayerBonus::AddUpgradePoint() {
     ++_data->upgradePoints;
 }
 
-bool PlayerBonus::CheckCardForBuyingByCards() const { return HasNextLevel() && UpgradePoints() < GetExp(GetLevel()); }
+bool PlayerBonus::CheckCardForBuyingByCards() const {
+    return HasNextLevel() && UpgradePoints() < GetExp(GetLevel());
+}
 
 bool PlayerBonus::CheckCardForBuyingByCoin() const {
     return HasNextLevel() && !CheckCardForBuyingByCards() &&

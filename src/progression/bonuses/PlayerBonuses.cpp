@@ -70,7 +70,9 @@ void PlayerBonuses::InitView() {
     _upgrades = std::make_unique<PlayerBonusesUpgrade>(std::move(upgradable));
 }
 
-void PlayerBonuses::TryShowButtons() const { HasUnlockedBonus() ? _view->ShowButtons() : _view->HideButtons(); }
+void PlayerBonuses::TryShowButtons() const {
+    HasUnlockedBonus() ? _view->ShowButtons() : _view->HideButtons();
+}
 
 void PlayerBonuses::Update() {
     for (const auto& bonus : _bonuses) bonus->Update();
@@ -110,9 +112,13 @@ bool PlayerBonuses::NeedShowUpgrades() const {
         _bonuses, [](const auto& bonus) { return bonus->IsABEnabled() && bonus->IsUnlocked() && bonus->CanUpgrade(); });
 }
 
-bool PlayerBonuses::CanBuyCardByCards() const { return std::ranges::any_of(_bonuses, &PlayerBonus::CheckCardForBuyingByCards); }
+bool PlayerBonuses::CanBuyCardByCards() const {
+    return std::ranges::any_of(_bonuses, &PlayerBonus::CheckCardForBuyingByCards);
+}
 
-bool PlayerBonuses::CanBuyCardByCoins() const { return std::ranges::any_of(_bonuses, &PlayerBonus::CheckCardForBuyingByCoin); }
+bool PlayerBonuses::CanBuyCardByCoins() const {
+    return std::ranges::any_of(_bonuses, &PlayerBonus::CheckCardForBuyingByCoin);
+}
 
 void PlayerBonuses::RemoveBonusFromList(EnumBonusType type) {
     for (const auto& bonus : _bonuses)

@@ -34,15 +34,19 @@ void RewardBonus::ApplyRequestResult(const RemoteDataValue& dataValue) {
     SetDelay(static_cast<float>(dataValue.Results.at("RewardShowDelay").LongValue()));
 }
 
-bool RewardBonus::CanOffer() const { return Ads::InterReward() ? Ads::HasInterstitialVideo() : Ads::HasRewardVideo(); }
+bool RewardBonus::CanOffer() const {
+    return Ads::InterReward() ? Ads::HasInterstitialVideo() : Ads::HasRewardVideo();
+}
 
-void RewardBonus::HideOffer() { _view->HideDesign(); }
+void RewardBonus::HideOffer() {
+    _view->HideDesign();
+}
 
 void RewardBonus::OnTimerCompleted() {
     if (!_view->Object()->IsActiveInHierarchy()) return RestartDelay();
     ++_offersMade;
     const bool canBoost = !_rewardIsOnlyMoney && G::GetPlayer().GetIntGrade() != 0;
-    canBoost && Random::Range(0, 2) == 0 ? GetBuffBonus() : GetMoneyBonus();
+    canBoost&& Random::Range(0, 2) == 0 ? GetBuffBonus() : GetMoneyBonus();
     _withdrawal.Stop();
     _withdrawal = StartRoutine(this, DisableBonusTimer());
 }
@@ -83,7 +87,8 @@ void RewardBonus::GetBuffBonus() {
         BaseFarmer* group = G::GetPlayer().TryGetClicker(kind);
         Error::Verify(group != nullptr, "Failed Player.TryGetClicker at RewardBonus");
         StartRoutine(this, Boost(group, factor - 1));
-        ProductStatistics::RewardedVideoShown(kind == EnumClickerType::SIMPLE ? "reward_soldier_bonus" : "reward_tank_bonus");
+        ProductStatistics::RewardedVideoShown(kind == EnumClickerType::SIMPLE ? "reward_soldier_bonus"
+                                                                              : "reward_tank_bonus");
     };
     _view->ShowBuff(target.iconPath, factor, [this, grant] { ShowReward(grant); });
 }

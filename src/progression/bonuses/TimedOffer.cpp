@@ -33,5 +33,6 @@ void TimedOffer::WatchVideo(const std::string& placement, std::function<void()> 
         self->HideOffer();
     };
     Time::SetScale(0);
-    Ads::ShowReward(placement, received, [ended](const AdsFailEventArgs&) { ended(); }, ended);
+    Ads::ShowReward(
+        placement, received, [ended](const AdsFailEventArgs&) { ended(); }, ended);
 }

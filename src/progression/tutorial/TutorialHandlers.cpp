@@ -5,14 +5,14 @@
 #include "battle/level/Level.h"
 #include "battle/target/MainFarmPoint.h"
 #include "core/G.h"
+#include "core/Player.h"
 #include "core/Session.h"
 #include "core/save/Save.h"
 #include "core/state/Inventory.h"
+#include "progression/bonuses/AirStrikeBonus.h"
+#include "progression/bonuses/PlayerBonuses.h"
 #include "ui/framework/UI.h"
 #include "ui/tutorial/TutorialBaseWindow.h"
-#include "core/Player.h"
-#include "progression/bonuses/PlayerBonuses.h"
-#include "progression/bonuses/AirStrikeBonus.h"
 
 void BaseTutorialHandler::BeginRunning() {
     _isRunning = true;
@@ -85,7 +85,10 @@ TutorialBaseWindow* BankTutorialHandler::GetTutorialWindow() const {
 
 bool AirstrikeBonusTutorialHandler::IsDue() const {
     const AirStrikeBonus* offer = G::GetSession()->GetAirStrikeBonus();
-    return G::GetPlayer().Bonuses().BonusIsUnlocked(EnumBonusType::AIR_STRIKE) || (offer && offer->RewardViewIsEnable());
+    return G::GetPlayer().Bonuses().BonusIsUnlocked(EnumBonusType::AIR_STRIKE) ||
+           (offer && offer->RewardViewIsEnable());
 }
 
-TutorialBaseWindow* AirstrikeBonusTutorialHandler::GetTutorialWindow() const { return UI::GetOrCreateWindow<TutorialAirstrikeBonusWindow>(); }
+TutorialBaseWindow* AirstrikeBonusTutorialHandler::GetTutorialWindow() const {
+    return UI::GetOrCreateWindow<TutorialAirstrikeBonusWindow>();
+}

@@ -42,26 +42,40 @@ void BonusButton::SetInteractable(bool state) {
     state ? _shiny->Play() : _shiny->Stop();
 }
 
-void BonusButton::ShowActionTimer(bool state) { _actionTimer->Object()->SetActive(state); }
+void BonusButton::ShowActionTimer(bool state) {
+    _actionTimer->Object()->SetActive(state);
+}
 
 void BonusButton::ShowCooldownTimer(bool state) {
     _disabled->SetActive(state);
     _cooldownTimer->Object()->SetActive(state);
 }
 
-void BonusButton::SetActionTimerText(float seconds) { _actionTimer->SetText(TimeText(seconds)); }
+void BonusButton::SetActionTimerText(float seconds) {
+    _actionTimer->SetText(TimeText(seconds));
+}
 
-void BonusButton::SetCooldownTimerText(float seconds) { _cooldownTimer->SetText(TimeText(seconds)); }
+void BonusButton::SetCooldownTimerText(float seconds) {
+    _cooldownTimer->SetText(TimeText(seconds));
+}
 
-void BonusButton::SetRewardProfitText(float seconds) { _rewardProfitText->SetText("-" + TimeText(seconds)); }
+void BonusButton::SetRewardProfitText(float seconds) {
+    _rewardProfitText->SetText("-" + TimeText(seconds));
+}
 
 void BonusButton::EnableRewardButton() {
     _rewardButton->Object()->SetActive(true);
     if (!_rewardButton->IsBegin()) _rewardButton->Begin();
 }
 
-void BonusButton::DisableRewardButton() { _rewardButton->Object()->SetActive(false); }
+void BonusButton::DisableRewardButton() {
+    _rewardButton->Object()->SetActive(false);
+}
 
-void BonusButton::ShowTutorial() { _tutorial->Show(); }
+void BonusButton::ShowTutorial() {
+    _tutorial->Show();
+}
 
-void BonusButton::HideTutorial() { _tutorial->Hide(); }
+void BonusButton::HideTutorial() {
+    _tutorial->Hide();
+}

@@ -16,9 +16,13 @@
 #include "progression/bonuses/PlayerBonuses.h"
 
 namespace {
-bool HasCard() { return Save::Inventory().GetConsumableItemAmount(EnumConsumable::CARDS) > 0; }
+bool HasCard() {
+    return Save::Inventory().GetConsumableItemAmount(EnumConsumable::CARDS) > 0;
+}
 
-bool CanPay(float price) { return price <= static_cast<float>(Save::Inventory().GetConsumableItemAmount(EnumConsumable::COIN)); }
+bool CanPay(float price) {
+    return price <= static_cast<float>(Save::Inventory().GetConsumableItemAmount(EnumConsumable::COIN));
+}
 
 std::string EffectText(const PlayerBonus& bonus) {
     const std::vector<ConfBonusLevel>& rows = bonus.Config().levels;

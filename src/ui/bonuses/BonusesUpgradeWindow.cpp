@@ -15,7 +15,9 @@
 #include "ui/bonuses/BonusUpgradeCard.h"
 
 namespace {
-uint64_t Cards() { return Save::Inventory().GetConsumableItemAmount(EnumConsumable::CARDS); }
+uint64_t Cards() {
+    return Save::Inventory().GetConsumableItemAmount(EnumConsumable::CARDS);
+}
 
 void ToggleWindow() {
     PlayerBonusesUpgrade* upgrades = G::GetPlayer().Bonuses().Upgrades();
@@ -23,11 +25,17 @@ void ToggleWindow() {
 }
 }  // namespace
 
-void BonusesUpgradeButtonWindow::Describe(Fields& fields) { fields("button", _button)("upgradeAvailability", _upgradeAvailability); }
+void BonusesUpgradeButtonWindow::Describe(Fields& fields) {
+    fields("button", _button)("upgradeAvailability", _upgradeAvailability);
+}
 
-void BonusesUpgradeButtonWindow::OnInit() { _button->OnClick.Connect(this, [] { ToggleWindow(); }); }
+void BonusesUpgradeButtonWindow::OnInit() {
+    _button->OnClick.Connect(this, [] { ToggleWindow(); });
+}
 
-SceneObject* BonusesUpgradeButtonWindow::LootFlyTarget() const { return _button->Object(); }
+SceneObject* BonusesUpgradeButtonWindow::LootFlyTarget() const {
+    return _button->Object();
+}
 
 void BonusesUpgradeButtonWindow::Update() {
     const PlayerBonuses& bonuses = G::GetPlayer().Bonuses();
@@ -39,7 +47,9 @@ void BonusesUpgradeWindow::Describe(Fields& fields) {
     fields("exitButton", _exitButton)("upgradeCardsCounter", _upgradeCardsCounter);
 }
 
-void BonusesUpgradeWindow::OnInit() { _exitButton->OnClick.Connect(this, [] { ToggleWindow(); }); }
+void BonusesUpgradeWindow::OnInit() {
+    _exitButton->OnClick.Connect(this, [] { ToggleWindow(); });
+}
 
 void BonusesUpgradeWindow::Init(const std::vector<Ref<PlayerBonus>>& bonuses) {
     for (SceneObject* row : _rows) TransformExtensions::DestroyChilds(row);

@@ -18,4 +18,6 @@ void BonusesWindow::Init(const std::vector<Ref<PlayerBonus>>& bonuses) {
     HideButtons();
 }
 
-void BonusesWindow::OnShowed() { _bannerOffset->SetOffsetMin({_bannerOffset->OffsetMin().x, 250}); }
+void BonusesWindow::OnShowed() {
+    _bannerOffset->SetOffsetMin({_bannerOffset->OffsetMin().x, 250});
+}

@@ -6,7 +6,6 @@
 #include "core/Player.h"
 #include "core/Session.h"
 #include "core/save/Save.h"
-#include "progression/bonuses/PlayerBonuses.h"
 #include "core/state/CityData.h"
 #include "core/state/DialogEventsData.h"
 #include "core/state/EnvironmentsData.h"
@@ -15,6 +14,7 @@
 #include "drive/player/Habits.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
+#include "progression/bonuses/PlayerBonuses.h"
 
 namespace {
 // Three or four things a second, like a quick thumb.
@@ -23,8 +23,8 @@ constexpr double THINKING_TIME = 0.2;
 // The most pressing first.
 constexpr bool (*HABITS[])(KeenPlayer&) = {
     Habits::DismissAds,  //
-    Habits::ReadDialogues, Habits::MergeSquads, Habits::WorkInHangar,
-    Habits::UpgradeBonuses, Habits::UseBonuses, Habits::Shop,          Habits::FireRobots,  Habits::TapTheBoss,
+    Habits::ReadDialogues, Habits::MergeSquads, Habits::WorkInHangar, Habits::UpgradeBonuses,
+    Habits::UseBonuses,    Habits::Shop,        Habits::FireRobots,   Habits::TapTheBoss,
 };
 
 template <class Enum>
