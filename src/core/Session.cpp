@@ -31,6 +31,10 @@
 #include "ui/framework/UI.h"
 #include "ui/hud/CoinsCounterWindow.h"
 #include "ui/hud/NewEnvironmentProgressionWindow.h"
+#include "progression/offers/DailyOffer.h"
+#include "progression/wheel/WheelOfFortune.h"
+#include "ui/daily/RewardsWindow.h"
+#include "services/ads/Ads.h"
 #include "ui/hud/TargetWindows.h"
 
 Session::Session() : _releaseScheduler(std::make_unique<AssetReleaseScheduler>()) {}
@@ -45,6 +49,7 @@ void Session::Init() {
     SkillsSystem::Init("@skills/skills_data");
     _player = std::make_unique<Player>();
     _player->Init();
+    _player->OnChangeGrade.Connect(this, &Session::OnPlayerChangeGrade);
     _tutorials = std::make_unique<TutorialManager>();
     _tutorials->Init();
     _initialized = true;
@@ -58,11 +63,21 @@ Player& Session::GetPlayer() const {
 void Session::Tick() {
     if (!_initialized) return;
     _player->Bonuses().Update();
+    if (_dailyOffer) _dailyOffer->Tick();
     _tutorials->Tick();
+    if (_wheelOfFortune) _wheelOfFortune->Tick();
     _releaseScheduler->Update();
     Save::Lab().Update();
+    TryShowRewards();
     if (_player->Bonuses().HasUnlockedBonus() && !UI::HasWindow<BonusesUpgradeButtonWindow>())
         UI::ShowWindow<BonusesUpgradeButtonWindow>();
+}
+
+void Session::TryShowRewards() const {
+    if (!IsLevelReady()) return;
+    auto* window = UI::GetOrCreateWindow<RewardsWindow>();
+    if (Save::DialogEvents().IsCompleted(EnumDialogEvent::HIRE) && !window->IsHidden() && window->HasRewards() && Ads::HasRewardVideo())
+        window->Show();
 }
 
 Routine Session::CreateLevel() {
@@ -94,6 +109,8 @@ Task<Level*> Session::CreateLevelById(uint32_t id) {
 Routine Session::LoadLevelContent() {
     co_await _level->Init(*_player);
     _market = std::make_unique<GameMarket>();
+    // Not before the army stands: the gifts are drawn to suit it.
+    if (!_dailyOffer) _dailyOffer = std::make_unique<DailyOffer>();
     CameraManager::SetTarget(_level->MainFarm()->CameraTarget());
     if (_rewardBonus) _rewardBonus->Dispose();
     _rewardBonus = std::make_unique<RewardBonus>();
@@ -205,5 +222,18 @@ void Session::SetAirStrikeType(EnumAirStrikeType type, int64_t cooldown, int64_t
 void Session::SetUpgradeTanksType(EnumUpgradeTanksType type) {
     _upgradeTanksType = type;
     Save::Progress().LoadChallengeData(type);
+    InitWheelOfFortune();
     _level->WaitMomentForInitHangar();
+}
+
+void Session::InitWheelOfFortune() {
+    _wheelOfFortune = std::make_unique<WheelOfFortune>(_upgradeTanksType == EnumUpgradeTanksType::MERGING ? "@wheel_of_fortune/wheel_of_fortune" : "@wheel_of_fortune/wheel_of_fortune_with_chip");
+}
+
+void Session::OnPlayerChangeGrade(int grade) {
+    if (!_wheelOfFortune) return;
+    // A new kind of unit brings new kinds of prize.
+    if (grade != 2 && grade != 3 && !Player::HasTanksMerging()) return;
+    _dailyOffer->RegenerateSections({1, 2});
+    _wheelOfFortune->ReFilterItems();
 }

@@ -9,11 +9,13 @@
 enum class EnumUpgradeTanksType : int32_t;
 class AirStrikeBonus;
 class AssetReleaseScheduler;
+class DailyOffer;
 class GameMarket;
 class Level;
 class Player;
 class RewardBonus;
 class TutorialManager;
+class WheelOfFortune;
 enum class EnumConsumable : int32_t;
 
 enum class EnumLevelResult { WIN, FAIL };
@@ -39,6 +41,10 @@ public:
     Ref<Level> GetLevel() const { return _level; }
     GameMarket* Market() const { return _market.get(); }
     AirStrikeBonus* GetAirStrikeBonus() const { return _airStrikeBonus.get(); }
+    // Null until the first level is ready.
+    DailyOffer* GetDailyOffer() const { return _dailyOffer.get(); }
+    // Null until the remote values have arrived.
+    WheelOfFortune* GetWheelOfFortune() const { return _wheelOfFortune.get(); }
     SceneObject* LevelHolder() const { return _levelHolder; }
     AssetReleaseScheduler& ReleaseScheduler() const { return *_releaseScheduler; }
     // False while a level loads, when the army and the boss are not yet what the save says.
@@ -78,6 +84,9 @@ private:
     void TryClear();
     Routine ShowStartUI();
     void ShowUI();
+    void InitWheelOfFortune();
+    void OnPlayerChangeGrade(int grade);
+    void TryShowRewards() const;
 
     std::unique_ptr<Player> _player;
     std::unique_ptr<AssetReleaseScheduler> _releaseScheduler;
@@ -85,6 +94,8 @@ private:
     std::unique_ptr<RewardBonus> _rewardBonus;
     std::unique_ptr<AirStrikeBonus> _airStrikeBonus;
     std::unique_ptr<TutorialManager> _tutorials;
+    std::unique_ptr<DailyOffer> _dailyOffer;
+    std::unique_ptr<WheelOfFortune> _wheelOfFortune;
     Ref<Level> _level;
     Ref<SceneObject> _levelHolder;
     RoutineHandle _building;

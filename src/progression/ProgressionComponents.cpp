@@ -3,6 +3,7 @@
 #include "engine/resources/Templates.h"
 #include "progression/bonuses/AirStrike.h"
 #include "progression/bonuses/BonusRocket.h"
+#include "progression/airsupport/AirSupport.h"
 #include "progression/challenges/BaseChallengeMode.h"
 
 void RegisterProgressionComponents() {
@@ -11,4 +12,8 @@ void RegisterProgressionComponents() {
     Templates::Register<AirStrikeLauncher>();
     Templates::Register<AirStrikeGroup>();
     Templates::Register<AirStrikeBomb>();
+    Templates::Register<AirSupport>();
+    Templates::Register<FlightPath>();
+    Templates::Register<SupportPlane>();
+    Templates::Register<LootBox>();
 }

@@ -32,6 +32,13 @@
 #include "ui/units/RobotPowerWindow.h"
 #include "ui/widgets/WidgetComponents.h"
 #include "ui/widgets/anchored/AnchoredWidgets.h"
+#include "ui/daily/DailyOfferView.h"
+#include "ui/daily/DailyRewardSection.h"
+#include "ui/daily/RewardsWindow.h"
+#include "ui/wheel/OfferButtons.h"
+#include "ui/wheel/UsageSuggestionUI.h"
+#include "ui/wheel/WheelOfFortuneUI.h"
+#include "ui/wheel/WheelOfFortuneWindow.h"
 #include "ui/widgets/upgrade/UpgradeField.h"
 
 void RegisterUiComponents() {
@@ -95,4 +102,18 @@ void RegisterUiComponents() {
     Templates::Register<BonusUpgradeCard>();
     Templates::Register<RewardBonusWindow>();
     Templates::Register<RewardAirStrikeWindow>();
+    Templates::Register<RewardsWindow>();
+    Templates::Register<RewardsSection>();
+    Templates::Register<DailyRewardSection>();
+    Templates::Register<DailyRewardView>();
+    Templates::Register<DailyOfferView>();
+    Templates::Register<DailyItemUI>();
+    Templates::Register<WheelOfFortuneWindow>();
+    Templates::Register<WheelOfFortuneUI>();
+    Templates::Register<WheelOfFortuneItemUI>();
+    Templates::Register<UsageSuggestionUI>();
+    Templates::Register<PriceOffersSection>();
+    Templates::Register<FreeOfferButton>();
+    Templates::Register<AdsOfferButton>();
+    Templates::Register<ConsumableOfferButton>();
 }

@@ -3,6 +3,7 @@
 
 #include "core/state/DialogEventsData.h"
 #include "progression/market/GameMarket.h"
+#include "core/rewards/DailyReward.h"
 #include "support/BattleScenario.h"
 
 class PlayScenario : public BattleScenario {
@@ -16,9 +17,13 @@ protected:
         WaitForBoss();
         for (const std::string_view step : EnumNames(EnumDialogEvent{}))
             if (step != "NONE") Save::DialogEvents().SetCompleted(*ParseEnum<EnumDialogEvent>(step));
+        // Today's gift counts as taken, or its popup would cover the HUD.
+        Ladder().SetDayIndex(1);
         Restart();
         game.WaitForWindow("GameMarketWindow");
     }
+
+    static DailyReward& Ladder() { return dynamic_cast<DailyReward&>(G::GetTimeRewards().Daily()); }
 
     // And waits for its rows to be fresh.
     void OpenSection(EnumClickerType kind) {

@@ -14,6 +14,8 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowsController.h"
 #include "ui/hangar/HangarWithUpgradeWindow.h"
+#include "core/Session.h"
+#include "ui/wheel/WheelOfFortuneWindow.h"
 #include "ui/hud/TargetWindows.h"
 
 namespace {
@@ -37,6 +39,7 @@ std::map<std::string, void (*)()> Samples() {
              UI::ShowWindow<BonusesWindow>();
          }},
         {"RewardBonusWindow", [] { UI::ShowWindow<RewardBonusWindow>()->ShowMoney(18400, [] {}); }},
+        {"WheelOfFortuneWindow", [] { UI::ShowWindow<WheelOfFortuneWindow>()->Init(*G::GetSession()->GetWheelOfFortune()); }},
         {"TutorialWindow", [] { UI::ShowWindow<TutorialWindow>(G::GetLevel()->MainFarm().Get()); }},
     };
 }

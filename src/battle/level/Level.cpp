@@ -19,6 +19,7 @@
 #include "progression/bonuses/AirStrike.h"
 #include "progression/challenges/BaseChallengeMode.h"
 #include "ui/framework/UI.h"
+#include "progression/airsupport/AirSupport.h"
 #include "ui/hangar/HangarButtonWindow.h"
 
 Level::Level() = default;
@@ -26,6 +27,7 @@ Level::~Level() = default;
 
 void Level::Describe(Fields& fields) {
     fields("lightning", _lightning);
+    fields("airSupport", _airSupport);
     fields("mainFarm", _mainFarm);
     fields("environment", _environment);
     fields("environmentAfterFalling", _environmentAfterFalling);

@@ -5,6 +5,7 @@
 #include "services/remote/IRemoteListener.h"
 
 class AirStrikeLauncher;
+class AirSupport;
 class BaseChallengeMode;
 class EnvironmentChanger;
 class HangarBase;
@@ -27,6 +28,7 @@ public:
     Ref<MainFarmPoint> MainFarm() const { return _mainFarm; }
     Ref<AirStrikeLauncher> AirStrike() const { return _airStrike; }
     Ref<EnvironmentChanger> Environment() const { return _environment; }
+    Ref<AirSupport> GetAirSupport() const { return _airSupport; }
     Ref<Lightning::LightningShoot> GetLightning() const { return _lightning; }
     // The challenge mode in use, whether or not a run is going on.
     Ref<BaseChallengeMode> Challenge() const { return _challenges.at(_activeChallengeIndex); }
@@ -65,6 +67,7 @@ private:
     Ref<MainFarmPoint> _mainFarm;
     Ref<EnvironmentChanger> _environment;
     Ref<AirStrikeLauncher> _airStrike;
+    Ref<AirSupport> _airSupport;
     Ref<Lightning::LightningShoot> _lightning;
     Ref<SceneObject> _environmentAfterFalling;
     Ref<SceneObject> _spawnClickersPoint;

@@ -9,13 +9,15 @@ public:
     float FollowSpeed = 0;
     bool IsForward = true;
 
+    void SetPoints(std::vector<Vec3> points) { _points = std::move(points); }
     // From 0 at the first point to 1 at the last.
+    float Percent() const { return _percent; }
     void SetPercent(double percent);
     // The way that it is going, in the world.
     Vec3 Heading() const;
 
 private:
-    void Describe(Fields& fields) override { fields("points", _points); }
+    void Describe(Fields& fields) override { fields("points", _points)("speed", FollowSpeed); }
     void Update() override;
     Vec3 PointAt(float percent) const;
     // The change of place for each unit of percent.

@@ -10,6 +10,8 @@ bool MergeSquads(KeenPlayer& player);
 bool WorkInHangar(KeenPlayer& player);
 bool UpgradeBonuses(KeenPlayer& player);
 bool UseBonuses(KeenPlayer& player);
+bool TakeDailyRewards(KeenPlayer& player);
+bool SpinTheWheel(KeenPlayer& player);
 bool Shop(KeenPlayer& player);
 bool FireRobots(KeenPlayer& player);
 bool TapTheBoss(KeenPlayer& player);
