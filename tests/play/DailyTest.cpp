@@ -4,6 +4,7 @@
 #include "progression/offers/DailyOffer.h"
 #include "support/PlayScenario.h"
 #include "ui/wheel/WheelOfFortuneUI.h"
+#include "foundation/records/conf/ConfTimeRewards.h"
 #include "foundation/config/EnumHelper.h"
 
 namespace {
@@ -18,6 +19,14 @@ protected:
     static uint64_t Minutes(int minutes) { return static_cast<uint64_t>(CoinGifts::DamagePerMinute()) * minutes; }
     template <class T>
     static size_t Count() { return G::GetLevel()->GetComponentsInChildren<T>().size(); }
+
+    static uint64_t Wealth() {
+        uint64_t sum = 0;
+        for (const auto kind : EnumNames(EnumConsumable{})) sum += Save::Inventory().GetConsumableItemAmount(*ParseEnum<EnumConsumable>(kind));
+        return sum;
+    }
+    // A full stock would have no room for a prize.
+    static void SpendTickets() { Save::Inventory().SetConsumableItem(EnumConsumable::TICKET, 0); }
 
     void ComeBackTomorrow() {
         Restart(25 * HOUR);
@@ -39,6 +48,7 @@ protected:
     }
     // Spins, does `meanwhile`, and expects the prize under the pointer to be what is paid.
     void ExpectHonestSpin(std::string_view kind, const std::function<void()>& meanwhile = [] {}) {
+        SpendTickets();
         std::map<uint32_t, uint64_t> before;
         for (const WeightedItem& item : Wheel().GetActiveItems()) before[item.ProtoID()] = Save::Inventory().GetItemAmount(item.ProtoID());
         Spin(kind);
@@ -104,25 +114,21 @@ TEST_F(Daily, TheWheelPaysWhatThePointerShowsUntilTheSpinsRunOutAndRefreshesAtEi
 }
 
 TEST_F(Daily, AQuitPaysTheSpinThatIsStillTurningAndALostPackIsDrawnAnew) {
-    const auto wealth = [] {
-        uint64_t sum = 0;
-        for (const auto kind : EnumNames(EnumConsumable{}))
-            if (kind != "TICKET") sum += Save::Inventory().GetConsumableItemAmount(*ParseEnum<EnumConsumable>(kind));
-        return sum;
-    };
     OpenCasino();
+    SpendTickets();
     Spin("Free");
-    ASSERT_EQ(wealth(), 0u);
+    ASSERT_EQ(Wealth(), 0u);
     Save::WheelOfFortuneData().SetCurrentPackIndex(99);
     Restart();
-    EXPECT_GT(wealth(), 0u);
+    EXPECT_GT(Wealth(), 0u);
     EXPECT_EQ(Wheel().GetPriceOffer().GetPriceType(), EnumOfferPrice::ADS);
 }
 
 TEST_F(Daily, EachGiftIsTakenOnceUntilTheMorning) {
     game.Open("RewardsWindow");
+    SpendTickets();
     for (const char* cell : {"Gift1", "Gift1", "Gift2"}) TapOnceInReach(fmt::format("RewardsWindow/Panel/Offer/Gifts/{}", cell));
-    EXPECT_EQ(Coins(), Minutes(1 + 3));
+    EXPECT_EQ(Wealth(), Offer().Items()[0]->ActualAmount + Offer().Items()[1]->ActualAmount);
 
     auto damaged = Save::DailyOfferData().Items();
     damaged.resize(5);
@@ -146,8 +152,10 @@ TEST_F(Daily, EachGiftIsTakenOnceUntilTheMorning) {
 
 TEST_F(Daily, GiftsDrawnAtStartUpSuitTheArmyAndNeverWrap) {
     G::GetPlayer().AddOrUpdateClicker(EnumClickerType::ROBOT);
-    ComeBackTomorrow();
-    ASSERT_GT(Minutes(1), 200u);
+    // A section never repeats yesterday's gift, so coins come round.
+    const auto offersCoins = [] { return Offer().Items()[0]->Conf.offerItem.item == EnumConsumable::COIN; };
+    for (int day = 0; day < 20 && (day == 0 || !offersCoins()); ++day) Restart(25 * HOUR);
+    ASSERT_GT(Minutes(1), 1000u);
     EXPECT_EQ(Offer().Items()[0]->ActualAmount, Minutes(1));
     EXPECT_EQ(CoinGifts::ForMinutes(1u << 31), UINT32_MAX);
 }

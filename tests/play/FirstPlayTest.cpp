@@ -34,10 +34,12 @@ TEST_F(FirstPlay, FromTheLoadingBarToTheSecondLocationAndBackAgainTomorrow) {
     EXPECT_FALSE(game.LookAround().HasWindow("TutorialWindow"));
     EXPECT_TRUE(game.LookAround().FindText("FarmResultWindow/Layers/Z0/DamageNumber"));
 
-    for (int i = 0; i < 200 && !game.LookAround().HasWindow("GameMarketWindow"); ++i) {
+    for (int i = 0; i < 200 && !game.LookAround().HasWindow("RewardsWindow"); ++i) {
         game.Tap(boss);
         game.Wait(0.2);
     }
+    game.Tap("RewardsWindow/Panel/Close");
+    game.WaitForWindow("GameMarketWindow");
     game.Tap("GameMarketWindow/Dock/Sections/SIMPLE/Button");
     game.Wait(0.7);
     game.Down(game.LookAround().FindTarget(PlayScenario::BuyButton(SIMPLE))->point);
@@ -71,6 +73,8 @@ TEST_F(FirstPlay, FromTheLoadingBarToTheSecondLocationAndBackAgainTomorrow) {
     EXPECT_NE(std::get<0>(before), first);
     Restart(24 * 3600);
     EXPECT_EQ(progress(), before);
+    game.WaitForWindow("RewardsWindow");
+    game.Tap("RewardsWindow/Panel/Close");
     game.WaitForWindow("GameMarketWindow");
 }
 
