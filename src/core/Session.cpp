@@ -25,16 +25,16 @@
 #include "progression/bonuses/RewardBonus.h"
 #include "progression/lab/Lab.h"
 #include "progression/market/GameMarket.h"
+#include "progression/offers/DailyOffer.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "progression/wheel/WheelOfFortune.h"
+#include "services/ads/Ads.h"
 #include "services/analytics/DirectAnalytics.h"
 #include "ui/bonuses/BonusesUpgradeWindow.h"
+#include "ui/daily/RewardsWindow.h"
 #include "ui/framework/UI.h"
 #include "ui/hud/CoinsCounterWindow.h"
 #include "ui/hud/NewEnvironmentProgressionWindow.h"
-#include "progression/offers/DailyOffer.h"
-#include "progression/wheel/WheelOfFortune.h"
-#include "ui/daily/RewardsWindow.h"
-#include "services/ads/Ads.h"
 #include "ui/hud/TargetWindows.h"
 
 Session::Session() : _releaseScheduler(std::make_unique<AssetReleaseScheduler>()) {}
@@ -76,7 +76,8 @@ void Session::Tick() {
 void Session::TryShowRewards() const {
     if (!IsLevelReady()) return;
     auto* window = UI::GetOrCreateWindow<RewardsWindow>();
-    if (Save::DialogEvents().IsCompleted(EnumDialogEvent::HIRE) && !window->IsHidden() && window->HasRewards() && Ads::HasRewardVideo())
+    if (Save::DialogEvents().IsCompleted(EnumDialogEvent::HIRE) && !window->IsHidden() && window->HasRewards() &&
+        Ads::HasRewardVideo())
         window->Show();
 }
 
@@ -227,7 +228,9 @@ void Session::SetUpgradeTanksType(EnumUpgradeTanksType type) {
 }
 
 void Session::InitWheelOfFortune() {
-    _wheelOfFortune = std::make_unique<WheelOfFortune>(_upgradeTanksType == EnumUpgradeTanksType::MERGING ? "@wheel_of_fortune/wheel_of_fortune" : "@wheel_of_fortune/wheel_of_fortune_with_chip");
+    _wheelOfFortune = std::make_unique<WheelOfFortune>(_upgradeTanksType == EnumUpgradeTanksType::MERGING
+                                                           ? "@wheel_of_fortune/wheel_of_fortune"
+                                                           : "@wheel_of_fortune/wheel_of_fortune_with_chip");
 }
 
 void Session::OnPlayerChangeGrade(int grade) {

@@ -1,9 +1,9 @@
 #include "progression/ProgressionComponents.h"
 
 #include "engine/resources/Templates.h"
+#include "progression/airsupport/AirSupport.h"
 #include "progression/bonuses/AirStrike.h"
 #include "progression/bonuses/BonusRocket.h"
-#include "progression/airsupport/AirSupport.h"
 #include "progression/challenges/BaseChallengeMode.h"
 
 void RegisterProgressionComponents() {

@@ -1,11 +1,11 @@
 #include "core/state/DailyData.h"
+#include "foundation/config/EnumHelper.h"
+#include "foundation/records/conf/ConfTimeRewards.h"
 #include "progression/airsupport/AirSupport.h"
 #include "progression/offers/CoinGifts.h"
 #include "progression/offers/DailyOffer.h"
 #include "support/PlayScenario.h"
 #include "ui/wheel/WheelOfFortuneUI.h"
-#include "foundation/records/conf/ConfTimeRewards.h"
-#include "foundation/config/EnumHelper.h"
 
 namespace {
 
@@ -18,11 +18,14 @@ protected:
     static DailyOffer& Offer() { return *G::GetSession()->GetDailyOffer(); }
     static uint64_t Minutes(int minutes) { return static_cast<uint64_t>(CoinGifts::DamagePerMinute()) * minutes; }
     template <class T>
-    static size_t Count() { return G::GetLevel()->GetComponentsInChildren<T>().size(); }
+    static size_t Count() {
+        return G::GetLevel()->GetComponentsInChildren<T>().size();
+    }
 
     static uint64_t Wealth() {
         uint64_t sum = 0;
-        for (const auto kind : EnumNames(EnumConsumable{})) sum += Save::Inventory().GetConsumableItemAmount(*ParseEnum<EnumConsumable>(kind));
+        for (const auto kind : EnumNames(EnumConsumable{}))
+            sum += Save::Inventory().GetConsumableItemAmount(*ParseEnum<EnumConsumable>(kind));
         return sum;
     }
     // A full stock would have no room for a prize.
@@ -33,24 +36,32 @@ protected:
         game.WaitForWindow("RewardsWindow");
     }
     void TapOnceInReach(const std::string& path) {
-        ASSERT_TRUE(game.WaitUntil([&] { return Look::Now().FindTarget(path) && Look::Now().FindTarget(path)->enabled; }, 10)) << path;
+        ASSERT_TRUE(
+            game.WaitUntil([&] { return Look::Now().FindTarget(path) && Look::Now().FindTarget(path)->enabled; }, 10))
+            << path;
         game.Tap(path);
     }
     void OpenCasino() {
         Wheel().SetIsFirstEnter(false);
         game.Open("WheelOfFortuneWindow");
     }
-    void Spin(std::string_view kind) { TapOnceInReach(fmt::format("WheelOfFortuneWindow/Panel/Spin/Offers/View/{}OfferButton/Button", kind)); }
+    void Spin(std::string_view kind) {
+        TapOnceInReach(fmt::format("WheelOfFortuneWindow/Panel/Spin/Offers/View/{}OfferButton/Button", kind));
+    }
     WeightedItem WaitForPrizeAtPointer() {
         EXPECT_TRUE(game.WaitUntil([] { return Look::FindObject("WheelOfFortuneWindow/Panel/Close") != nullptr; }, 12));
         const auto sectors = Look::FindObject("WheelOfFortuneWindow")->GetComponentsInChildren<WheelOfFortuneItemUI>();
-        return *std::ranges::max(sectors, {}, [](auto* sector) { return sector->Object()->Find("Prize")->Position().y; })->Item();
+        return *std::ranges::max(sectors, {}, [](auto* sector) {
+                    return sector->Object()->Find("Prize")->Position().y;
+                })->Item();
     }
     // Spins, does `meanwhile`, and expects the prize under the pointer to be what is paid.
-    void ExpectHonestSpin(std::string_view kind, const std::function<void()>& meanwhile = [] {}) {
+    void ExpectHonestSpin(
+        std::string_view kind, const std::function<void()>& meanwhile = [] {}) {
         SpendTickets();
         std::map<uint32_t, uint64_t> before;
-        for (const WeightedItem& item : Wheel().GetActiveItems()) before[item.ProtoID()] = Save::Inventory().GetItemAmount(item.ProtoID());
+        for (const WeightedItem& item : Wheel().GetActiveItems())
+            before[item.ProtoID()] = Save::Inventory().GetItemAmount(item.ProtoID());
         Spin(kind);
         meanwhile();
         const WeightedItem prize = WaitForPrizeAtPointer();
@@ -109,7 +120,9 @@ TEST_F(Daily, TheWheelPaysWhatThePointerShowsUntilTheSpinsRunOutAndRefreshesAtEi
     OpenCasino();
     game.Away(HOUR);
     ExpectHonestSpin("Free", [] {
-        for (const auto pack = Save::WheelOfFortuneData().LastPackIndex(); Save::WheelOfFortuneData().LastPackIndex() == pack;) Wheel().Refresh();
+        for (const auto pack = Save::WheelOfFortuneData().LastPackIndex();
+             Save::WheelOfFortuneData().LastPackIndex() == pack;)
+            Wheel().Refresh();
     });
 }
 
@@ -127,7 +140,8 @@ TEST_F(Daily, AQuitPaysTheSpinThatIsStillTurningAndALostPackIsDrawnAnew) {
 TEST_F(Daily, EachGiftIsTakenOnceUntilTheMorning) {
     game.Open("RewardsWindow");
     SpendTickets();
-    for (const char* cell : {"Gift1", "Gift1", "Gift2"}) TapOnceInReach(fmt::format("RewardsWindow/Panel/Offer/Gifts/{}", cell));
+    for (const char* cell : {"Gift1", "Gift1", "Gift2"})
+        TapOnceInReach(fmt::format("RewardsWindow/Panel/Offer/Gifts/{}", cell));
     EXPECT_EQ(Wealth(), Offer().Items()[0]->ActualAmount + Offer().Items()[1]->ActualAmount);
 
     auto damaged = Save::DailyOfferData().Items();
@@ -169,7 +183,9 @@ TEST_F(Daily, APriceInCoinsWaitsForThemAndTakesThem) {
     Wheel().GetPriceOffer().SetOffer(&conf, false);
     game.Give("COIN", 9);
     game.Step(2);
-    EXPECT_FALSE(game.LookAround().FindTarget("WheelOfFortuneWindow/Panel/Spin/Offers/View/ConsumableOfferButton/Button")->enabled);
+    EXPECT_FALSE(game.LookAround()
+                     .FindTarget("WheelOfFortuneWindow/Panel/Spin/Offers/View/ConsumableOfferButton/Button")
+                     ->enabled);
     game.Give("COIN", 1);
     Spin("Consumable");
     EXPECT_EQ(Coins(), 0u);

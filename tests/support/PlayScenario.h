@@ -1,9 +1,9 @@
 // A whole-game fixture that begins past the tutorial, with the HUD up.
 #pragma once
 
+#include "core/rewards/DailyReward.h"
 #include "core/state/DialogEventsData.h"
 #include "progression/market/GameMarket.h"
-#include "core/rewards/DailyReward.h"
 #include "support/BattleScenario.h"
 
 class PlayScenario : public BattleScenario {

@@ -7,6 +7,7 @@
 #include "battle/level/Level.h"
 #include "core/G.h"
 #include "core/Player.h"
+#include "core/Session.h"
 #include "foundation/records/Enums.h"
 #include "progression/bonuses/PlayerBonuses.h"
 #include "ui/bonuses/BonusesWindow.h"
@@ -14,9 +15,8 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowsController.h"
 #include "ui/hangar/HangarWithUpgradeWindow.h"
-#include "core/Session.h"
-#include "ui/wheel/WheelOfFortuneWindow.h"
 #include "ui/hud/TargetWindows.h"
+#include "ui/wheel/WheelOfFortuneWindow.h"
 
 namespace {
 // One line for each window that takes arguments or must be prepared:
@@ -39,7 +39,8 @@ std::map<std::string, void (*)()> Samples() {
              UI::ShowWindow<BonusesWindow>();
          }},
         {"RewardBonusWindow", [] { UI::ShowWindow<RewardBonusWindow>()->ShowMoney(18400, [] {}); }},
-        {"WheelOfFortuneWindow", [] { UI::ShowWindow<WheelOfFortuneWindow>()->Init(*G::GetSession()->GetWheelOfFortune()); }},
+        {"WheelOfFortuneWindow",
+         [] { UI::ShowWindow<WheelOfFortuneWindow>()->Init(*G::GetSession()->GetWheelOfFortune()); }},
         {"TutorialWindow", [] { UI::ShowWindow<TutorialWindow>(G::GetLevel()->MainFarm().Get()); }},
     };
 }

@@ -16,10 +16,10 @@
 #include "foundation/log/Error.h"
 #include "foundation/log/Log.h"
 #include "foundation/pool/ObjectPoolManager.h"
+#include "progression/airsupport/AirSupport.h"
 #include "progression/bonuses/AirStrike.h"
 #include "progression/challenges/BaseChallengeMode.h"
 #include "ui/framework/UI.h"
-#include "progression/airsupport/AirSupport.h"
 #include "ui/hangar/HangarButtonWindow.h"
 
 Level::Level() = default;

@@ -42,7 +42,8 @@ void LootBox::SpawnLoot(const RewardsPack& pack) {
     uint32_t coins = 0;
     std::vector<ConfLootSpawn> loot;
     for (const ConfItemAmount& item : pack.Items()) {
-        if (item.protoId == EnumHelper::LootIdFromConsumableType(EnumConsumable::COIN)) coins = SaturatingAdd(coins, item.amount);
+        if (item.protoId == EnumHelper::LootIdFromConsumableType(EnumConsumable::COIN))
+            coins = SaturatingAdd(coins, item.amount);
         ConfLootSpawn& spawn = loot.emplace_back();
         spawn.item = item.protoId;
         spawn.count = item.amount;

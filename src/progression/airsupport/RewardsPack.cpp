@@ -8,5 +8,6 @@ void RewardsPack::Credit() const {
     if (!G::GetSession()) return;
     const Configs& configs = G::GetConfigs();
     for (const ConfItemAmount& item : _items)
-        LootConsumable::Credit(configs.Get<ConfConsumable>(configs.Get<ConfLootItem>(item.protoId).item).type, item.amount);
+        LootConsumable::Credit(configs.Get<ConfConsumable>(configs.Get<ConfLootItem>(item.protoId).item).type,
+                               item.amount);
 }

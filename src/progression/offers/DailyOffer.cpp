@@ -30,10 +30,13 @@ void DailyOffer::RestoreItems() {
     for (size_t i = 0; i < std::min(saved.size(), _conf.sections.size()); ++i) {
         const auto& possible = _conf.sections[i].possibleItems;
         const auto similar = std::ranges::find_if(possible, [&was = saved[i]](const ConfDailyOfferItem& conf) {
-            return conf.offerType == was.offerType && conf.offerItem.item == was.item && conf.offerItem.amount == was.amount;
+            return conf.offerType == was.offerType && conf.offerItem.item == was.item &&
+                   conf.offerItem.amount == was.amount;
         });
         const auto state = saved[i].wasReceived ? EnumOfferState::RECEIVED : EnumOfferState::LOADING;
-        _items.push_back(similar == possible.end() ? RandomizeItem(i, {}) : std::make_shared<OfferItem>(*similar, saved[i].actualAmount, state));
+        _items.push_back(similar == possible.end()
+                             ? RandomizeItem(i, {})
+                             : std::make_shared<OfferItem>(*similar, saved[i].actualAmount, state));
     }
     SaveItems();
 }
@@ -44,7 +47,8 @@ TimeSpan DailyOffer::TimeToRefresh() {
 
 void DailyOffer::Tick() {
     for (const Item& item : _items)
-        if (!item->WasReceived()) item->State = Ads::HasRewardVideo() ? EnumOfferState::CAN_RECEIVE : EnumOfferState::LOADING;
+        if (!item->WasReceived())
+            item->State = Ads::HasRewardVideo() ? EnumOfferState::CAN_RECEIVE : EnumOfferState::LOADING;
     TryRefreshItems();
 }
 
@@ -76,7 +80,8 @@ DailyOffer::Item DailyOffer::RandomizeItem(size_t section, const std::vector<Ite
 
     const ConfDailyOfferItem& conf = *candidates.at(Random::Range(0, static_cast<int>(candidates.size())));
     const ConfOfferItem& gift = conf.offerItem;
-    return std::make_shared<OfferItem>(conf, gift.item == EnumConsumable::COIN ? CoinGifts::ForMinutes(gift.amount) : gift.amount);
+    return std::make_shared<OfferItem>(
+        conf, gift.item == EnumConsumable::COIN ? CoinGifts::ForMinutes(gift.amount) : gift.amount);
 }
 
 void DailyOffer::FinishDraw() {
@@ -94,7 +99,8 @@ void DailyOffer::ApplyOffer(const Item& item, std::function<void()> callback) {
     };
     if (item->Conf.offerType == EnumOfferType::FREE) grant();
     if (item->Conf.offerType == EnumOfferType::ADS)
-        Ads::ShowReward("daily_offer", grant, [callback](const AdsFailEventArgs&) { callback(); }, callback);
+        Ads::ShowReward(
+            "daily_offer", grant, [callback](const AdsFailEventArgs&) { callback(); }, callback);
 }
 
 void DailyOffer::Apply(OfferItem& item) {

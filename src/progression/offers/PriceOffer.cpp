@@ -62,7 +62,8 @@ std::shared_ptr<const IPriceOffer> PriceOffer::CreateOffer(const ConfPrice* offe
         case EnumOfferPrice::FREE: return std::make_shared<FreePriceOffer>();
         case EnumOfferPrice::ADS: return std::make_shared<AdsPriceOffer>();
         case EnumOfferPrice::CONSUMABLE:
-            return std::make_shared<ConsumablePriceOffer>(G::GetConfigs().Get<ConfConsumable>(offer->consumable).type, offer->amount);
+            return std::make_shared<ConsumablePriceOffer>(G::GetConfigs().Get<ConfConsumable>(offer->consumable).type,
+                                                          offer->amount);
         default: return std::make_shared<NonePriceOffer>();
     }
 }

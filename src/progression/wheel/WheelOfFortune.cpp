@@ -18,7 +18,8 @@ WheelOfFortuneData& Saved() {
 }
 
 WeightedItem PrizeOf(const ConfWheelOfFortuneItem& sector) {
-    const ConfWeightedItem& conf = Session::IsUnlockedItem(sector.mainItem.item.protoId) ? sector.mainItem : sector.replacingItem;
+    const ConfWeightedItem& conf =
+        Session::IsUnlockedItem(sector.mainItem.item.protoId) ? sector.mainItem : sector.replacingItem;
     const WeightedItem prize(conf);
     return prize.IsCoins() ? WeightedItem(conf, CoinGifts::ForMinutes(conf.item.amount)) : prize;
 }
@@ -27,13 +28,21 @@ WeightedItem PrizeOf(const ConfWheelOfFortuneItem& sector) {
 
 WeightedItem::WeightedItem(const ConfWeightedItem& conf) : WeightedItem(conf, conf.item.amount) {}
 
-uint32_t WeightedItem::ProtoID() const { return _conf->item.protoId; }
+uint32_t WeightedItem::ProtoID() const {
+    return _conf->item.protoId;
+}
 
-float WeightedItem::Weight() const { return _conf->weight; }
+float WeightedItem::Weight() const {
+    return _conf->weight;
+}
 
-const std::string& WeightedItem::IconPath() const { return _conf->iconPath; }
+const std::string& WeightedItem::IconPath() const {
+    return _conf->iconPath;
+}
 
-bool WeightedItem::IsCoins() const { return ProtoID() == EnumHelper::IdFromConsumableType(EnumConsumable::COIN); }
+bool WeightedItem::IsCoins() const {
+    return ProtoID() == EnumHelper::IdFromConsumableType(EnumConsumable::COIN);
+}
 
 WheelOfFortune::WheelOfFortune(std::string_view alias)
     : _conf(G::GetConfigs().Get<ConfWheelOfFortune>(alias)), _refreshTimer(NetTime::Time()) {
@@ -83,11 +92,17 @@ WeightedItem WheelOfFortune::Roll() {
     return _itemRandomizer.Roll();
 }
 
-int WheelOfFortune::MaxUsesPerDay() const { return _conf.maxDefaultUsedPerDay; }
+int WheelOfFortune::MaxUsesPerDay() const {
+    return _conf.maxDefaultUsedPerDay;
+}
 
-uint32_t WheelOfFortune::UsesPerDay() const { return Saved().NumberOfUsesPerDay(); }
+uint32_t WheelOfFortune::UsesPerDay() const {
+    return Saved().NumberOfUsesPerDay();
+}
 
-bool WheelOfFortune::IsFirstEnter() const { return Saved().IsFirstEntry(); }
+bool WheelOfFortune::IsFirstEnter() const {
+    return Saved().IsFirstEntry();
+}
 
 void WheelOfFortune::SetIsFirstEnter(bool value) {
     if (value == IsFirstEnter()) return;

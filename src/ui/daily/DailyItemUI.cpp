@@ -15,8 +15,10 @@ std::string CollectEffectPath(EnumConsumable item) {
         case EnumConsumable::COIN: return "UI/Effects/DollarVFX";
         case EnumConsumable::TICKET: return "UI/Effects/TicketVFX";
         case EnumConsumable::CARDS: return "UI/Effects/CardVFX";
-        case EnumConsumable::PANZER_SKILL_POINTS: return SkillsHelper::GetSkillUpgradeEffectPath(EnumClickerType::PANZER);
-        case EnumConsumable::HELICOPTER_SKILL_POINTS: return SkillsHelper::GetSkillUpgradeEffectPath(EnumClickerType::HELICOPTER);
+        case EnumConsumable::PANZER_SKILL_POINTS:
+            return SkillsHelper::GetSkillUpgradeEffectPath(EnumClickerType::PANZER);
+        case EnumConsumable::HELICOPTER_SKILL_POINTS:
+            return SkillsHelper::GetSkillUpgradeEffectPath(EnumClickerType::HELICOPTER);
         default: throw std::out_of_range("item");
     }
 }

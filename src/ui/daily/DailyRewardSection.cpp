@@ -50,12 +50,16 @@ void DailyRewardSection::CreateView(const SceneObject& row, int firstDay, bool i
         if (day >= _dailyReward->DaysCount()) return;
         const bool isToday = isAvailable && day == _dailyReward->DayIndex();
         const bool isEarned = day < _dailyReward->DayIndex();
-        const std::string title = fmt::format("{} {}", Localization::Translate(isEarned ? "Earned" : isToday ? "Today" : "Day"),
+        const std::string title = fmt::format("{} {}",
+                                              Localization::Translate(isEarned  ? "Earned"
+                                                                      : isToday ? "Today"
+                                                                                : "Day"),
                                               isEarned || isToday ? "" : std::to_string(day + 1));
         const uint32_t coins = CoinsFor(_dailyReward->Rewards().days[day].items.reserveItem);
 
         DailyRewardView* view = Assets::Create(_viewPrefab, slot);
-        view->SetItemView(_dailyReward->GetItemForTheDay(day).iconPath, title, FloatExtension::Format(static_cast<float>(coins)));
+        view->SetItemView(_dailyReward->GetItemForTheDay(day).iconPath, title,
+                          FloatExtension::Format(static_cast<float>(coins)));
         if (isEarned) view->SetReceivedView(Localization::Translate("Earned"));
         if (isToday) {
             _todayReward = view;

@@ -26,7 +26,8 @@ void DailyRewardView::SetReceivedView(std::string timeMessage) {
 void DailyRewardView::SetNewView() {
     _background->SetColor(_currentBackground);
     _receivedMarker->SetActive(false);
-    for (SceneObject* part : {_icon->Object(), _message->Object(), _newVFX.Get(), _amountContainer.Get()}) part->SetActive(true);
+    for (SceneObject* part : {_icon->Object(), _message->Object(), _newVFX.Get(), _amountContainer.Get()})
+        part->SetActive(true);
 }
 
 void DailyRewardView::ChangeBackground(BackgroundEnum background) {
@@ -35,7 +36,8 @@ void DailyRewardView::ChangeBackground(BackgroundEnum background) {
         case BackgroundEnum::RECEIVED:
             _background->SetColor(_getBackground);
             _receivedMarker->SetActive(true);
-            for (SceneObject* part : {_message->Object(), _amountContainer.Get(), _glowObject.Get()}) part->SetActive(false);
+            for (SceneObject* part : {_message->Object(), _amountContainer.Get(), _glowObject.Get()})
+                part->SetActive(false);
             break;
         case BackgroundEnum::LAST_DAY:
             _background->SetColor(_lastDayBackground);

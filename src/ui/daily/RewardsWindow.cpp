@@ -43,7 +43,8 @@ void RewardsWindow::Describe(Fields& fields) {
 
 void RewardsWindow::OnInit() {
     _rewardsSection->Init();
-    _rewardsSection->OnNeedTakeReward.Connect(this, [](const Delivery& packs) { G::GetLevel()->GetAirSupport()->AddPacksReward(packs); });
+    _rewardsSection->OnNeedTakeReward.Connect(
+        this, [](const Delivery& packs) { G::GetLevel()->GetAirSupport()->AddPacksReward(packs); });
     _rewardsSection->OnClosed.Connect(this, [this] {
         _isHidden = true;
         Hide();

@@ -104,7 +104,8 @@ void PriceOffersSection::ReplaceButton(const PriceOffer& offer) {
         if (self) self->OnOutcome(isPaid);
     });
     if (offer.UseLimits()) {
-        _offerButton->SetAdditionalTitle(fmt::format("{0}/{1}", int64_t{offer.MaxUses()} - offer.CurrentUses(), offer.MaxUses()));
+        _offerButton->SetAdditionalTitle(
+            fmt::format("{0}/{1}", int64_t{offer.MaxUses()} - offer.CurrentUses(), offer.MaxUses()));
     } else {
         _offerButton->HideAdditionalTitle();
     }

@@ -26,7 +26,8 @@ void UsageSuggestionUI::Activate() {
 }
 
 void UsageSuggestionUI::TryChangeView() {
-    if (_owner->MaxUsesPerDay() != WheelOfFortune::UNLIMITED && std::cmp_greater_equal(_owner->UsesPerDay(), _owner->MaxUsesPerDay())) {
+    if (_owner->MaxUsesPerDay() != WheelOfFortune::UNLIMITED &&
+        std::cmp_greater_equal(_owner->UsesPerDay(), _owner->MaxUsesPerDay())) {
         _timerView->Show();
         _priceOffersSection->Hide();
     } else {

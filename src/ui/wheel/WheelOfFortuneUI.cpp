@@ -14,13 +14,18 @@ void WheelOfFortuneItemUI::Describe(Fields& fields) {
 
 void WheelOfFortuneItemUI::SetItem(const WeightedItem& item) {
     _item = item;
-    _amountTextComponent->SetText((item.IsCoins() ? "" : "x") + FloatExtension::Format(static_cast<float>(item.ActualAmount())));
+    _amountTextComponent->SetText((item.IsCoins() ? "" : "x") +
+                                  FloatExtension::Format(static_cast<float>(item.ActualAmount())));
     _iconComponent->SetSprite(item.IconPath());
 }
 
-void WheelOfFortuneItemUI::PlaySelectedEffect() { _pulsing->Play(); }
+void WheelOfFortuneItemUI::PlaySelectedEffect() {
+    _pulsing->Play();
+}
 
-void WheelOfFortuneItemUI::StopSelectedEffect() { _pulsing->Stop(); }
+void WheelOfFortuneItemUI::StopSelectedEffect() {
+    _pulsing->Stop();
+}
 
 void WheelOfFortuneUI::Describe(Fields& fields) {
     fields("curves", _curves)("randomTime", _randomTime);
@@ -34,7 +39,8 @@ void WheelOfFortuneUI::Init() {
 }
 
 void WheelOfFortuneUI::SetItems(const std::vector<WeightedItem>& items) {
-    Error::Verify(items.size() == _items.size(), "Different number of items: conf = {0}, ui elements = {1}", items.size(), _items.size());
+    Error::Verify(items.size() == _items.size(), "Different number of items: conf = {0}, ui elements = {1}",
+                  items.size(), _items.size());
     for (size_t i = 0; i < items.size(); ++i) _items[i]->SetItem(items[i]);
 }
 

@@ -59,5 +59,6 @@ void WheelOfFortuneWindow::FinishSpin() {
 }
 
 void WheelOfFortuneWindow::GrantPrize() {
-    if (const auto prize = std::exchange(_prize, {})) G::GetSession()->ApplyItem(prize->ProtoID(), prize->ActualAmount());
+    if (const auto prize = std::exchange(_prize, {}))
+        G::GetSession()->ApplyItem(prize->ProtoID(), prize->ActualAmount());
 }

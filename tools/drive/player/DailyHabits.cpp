@@ -12,7 +12,8 @@ bool Habits::TakeDailyRewards(KeenPlayer& player) {
     }
     const auto& gifts = G::GetSession()->GetDailyOffer()->Items();
     for (size_t i = 0; i < gifts.size(); ++i)
-        if (gifts[i]->State == EnumOfferState::CAN_RECEIVE && player.Press(fmt::format("RewardsWindow/Panel/Offer/Gifts/Gift{}", i + 1)))
+        if (gifts[i]->State == EnumOfferState::CAN_RECEIVE &&
+            player.Press(fmt::format("RewardsWindow/Panel/Offer/Gifts/Gift{}", i + 1)))
             return true;
     return player.Press("RewardsWindow/Panel/Close");
 }

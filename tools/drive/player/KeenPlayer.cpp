@@ -22,10 +22,10 @@ constexpr double THINKING_TIME = 0.2;
 
 // The most pressing first.
 constexpr bool (*HABITS[])(KeenPlayer&) = {
-    Habits::DismissAds,  //
+    Habits::DismissAds,                              //
     Habits::TakeDailyRewards, Habits::SpinTheWheel,  //
-    Habits::ReadDialogues, Habits::MergeSquads, Habits::WorkInHangar, Habits::UpgradeBonuses,
-    Habits::UseBonuses,    Habits::Shop,        Habits::FireRobots,   Habits::TapTheBoss,
+    Habits::ReadDialogues,    Habits::MergeSquads,  Habits::WorkInHangar, Habits::UpgradeBonuses,
+    Habits::UseBonuses,       Habits::Shop,         Habits::FireRobots,   Habits::TapTheBoss,
 };
 
 template <class Enum>
