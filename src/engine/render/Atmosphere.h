@@ -13,10 +13,11 @@ struct Atmosphere {
     float fogEnd = 120;
 
     Vec3 toSun{0.58f, 0.76f, 0.3f};
-    Color sunColor{0.42f, 0.36f, 0.2f};
+    // All the light on level ground in the sun.
+    Color sunColor{1.02f, 1, 0.97f};
     // What reaches a face in the shade: from above, and back from the ground.
-    Color skyColor{0.6f, 0.64f, 0.78f};
-    Color bounceColor{0.62f, 0.53f, 0.6f};
+    Color skyColor{0.69f, 0.67f, 0.85f};
+    Color bounceColor{0.66f, 0.56f, 0.66f};
 
     static Atmosphere& Current() { return RunScoped<Atmosphere>(); }
 };

@@ -36,11 +36,11 @@ bool MeshRenderer::IsVisible() const {
     return Frustum(camera->GetView().WorldToClip()).Touches(bounds.Center(), bounds.Radius());
 }
 
-void MeshRenderer::AddTo(DrawList& list) const {
+void MeshRenderer::AddTo(DrawList& list, const Mat4& worldToList) const {
     const MeshLook look{.tint = ToVec4(_tint), .flash = ToVec4(_flash), .castsShadow = _castsShadow};
     for (std::size_t i = 0; i < _joints.size(); ++i) {
         const Mesh& mesh = GetModel()->joints[i].mesh;
-        if (!mesh.IsEmpty() && IsShown(_joints[i])) list.AddMesh(mesh, _joints[i]->LocalToWorld(), look);
+        if (!mesh.IsEmpty() && IsShown(_joints[i])) list.AddMesh(mesh, worldToList * _joints[i]->LocalToWorld(), look);
     }
 }
 

@@ -29,7 +29,8 @@ public:
     // Switched on and within the main camera's view.
     bool IsVisible() const;
 
-    void AddTo(DrawList& list) const override;
+    void AddTo(DrawList& list) const override { AddTo(list, Mat4(1)); }
+    void AddTo(DrawList& list, const Mat4& worldToList) const;
     void Describe(Fields& fields) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelStage.h"
 #include "engine/render/animation/Animator.h"
 #include "engine/render/effects/Beam.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -13,6 +14,7 @@ void RegisterRenderComponents() {
     Templates::Register<Beam>();
     Templates::Register<Camera>();
     Templates::Register<MeshRenderer>();
+    Templates::Register<ModelStage>();
     Templates::Register<ParticleSystem>();
     Templates::RegisterKey("model", [](const TemplateObject& target, const Data& value) {
         MeshRenderer* renderer = target.object.GetOrAddComponent<MeshRenderer>();

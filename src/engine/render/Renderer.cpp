@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/Live.h"
+#include "engine/render/ModelStage.h"
 #include "engine/render/Visual.h"
 #include "engine/render/draw/DrawList.h"
 #include "engine/render/draw/WorldPainter.h"
@@ -26,9 +27,12 @@ void DrawWorld(const Viewport& viewport) {
     const Camera* camera = Camera::Main();
     list.Begin(camera ? camera->GetView() : View(), atmosphere.toSun);
     if (camera) {
-        for (const Visual* visual : Live<Visual>::All()) visual->AddTo(list);
+        for (const Visual* visual : Live<Visual>::All()) {
+            if (!ModelStage::AnyHolds(*visual->Object())) visual->AddTo(list);
+        }
     }
     RunScoped<WorldPainter>().Draw(list, atmosphere, ToVec4(atmosphere.fogColor.WithAlpha(1)), *target);
+    for (ModelStage* stage : Live<ModelStage>::All()) stage->Render(list);
     target->CopyTo(viewport);
 }
 

@@ -138,6 +138,13 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, glm::vec4 borde
               std::min({1.f, room.x, room.y}) / texelsPerUnit, Look(state.isGrey ? Mode::Grey : Mode::Tinted, tint));
 }
 
+void Painter::DrawTexture(const Texture& texture, const Rect& rect, Color tint) {
+    Flush();
+    _texture = &texture;
+    AddQuad(rect.min, rect.max, {0, 0}, {texture.Width(), texture.Height()}, Look(Mode::Tinted, tint));
+    Flush();
+}
+
 void Painter::DrawBox(const BoxStyle& style, const Rect& rect, Color fill, Color outline) {
     Rect drawn{Snapped(rect.min), Snapped(rect.max)};
     if (drawn.Size().x <= 0 || drawn.Size().y <= 0) return;

@@ -55,6 +55,8 @@ public:
     void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint);
     // Keeps a border of the picture (left, bottom, right, top, in its own units) unstretched.
     void DrawSliced(const Sprite& sprite, const Rect& rect, glm::vec4 border, Color tint);
+    // Something that GL has drawn: premultiplied, with its rows from the bottom up.
+    void DrawTexture(const Texture& texture, const Rect& rect, Color tint);
     void DrawBox(const BoxStyle& style, const Rect& rect, Color fill, Color outline);
     // With an outline it draws the fattened glyph that goes behind the glyph proper.
     void DrawGlyph(char32_t character, float size, Vec2 pen, Color color, float outline = 0);

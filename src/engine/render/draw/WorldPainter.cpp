@@ -34,9 +34,11 @@ void main() {
     float glow = normalAndGlow.w;
     float facing = dot(normal, toSun);
     vec3 ambient = mix(bounceColor, skyColor, normal.y * 0.5 + 0.5) * (0.9 + 0.1 * facing + 0.12 * dot(normal, toEye));
-    float sheen = pow(max(dot(normal, normalize(toSun + toEye)), 0.0), 14.0) * 0.4;
-    shaded = vec4(color.rgb * mix(ambient, vec3(1), glow), color.a);
-    sunlight = sunColor * (color.rgb * max(facing, 0.0) * 1.25 + sheen) * (1.0 - glow);
+    float sheen = pow(max(dot(normal, normalize(toSun + toEye)), 0.0), 14.0) * 0.13;
+    // Shade deepens a colour rather than greying it.
+    vec3 shade = mix(color.rgb, color.rgb * color.rgb, 0.22) * ambient;
+    shaded = vec4(mix(shade, color.rgb, glow), color.a);
+    sunlight = ((color.rgb * sunColor - shade) * clamp(facing * 1.3, 0.0, 1.15) + sheen) * (1.0 - glow);
     vec3 shadow = (worldToShadow * vec4(position + normal * shadowBias, 1)).xyz * 0.5 + 0.5;
     shadowAndFog = vec4(shadow, (gl_Position.w - fogRange.x) / (fogRange.y - fogRange.x));
 }
@@ -50,7 +52,9 @@ in vec3 sunlight;
 in vec4 shadowAndFog;
 out vec4 pixel;
 void main() {
-    vec3 lit = shaded.rgb + sunlight * texture(shadowMap, shadowAndFog.xyz);
+    vec3 nudge = vec3(0.4, 0.4, 0) / vec3(textureSize(shadowMap, 0), 1);
+    float sun = (texture(shadowMap, shadowAndFog.xyz + nudge) + texture(shadowMap, shadowAndFog.xyz - nudge)) * 0.5;
+    vec3 lit = shaded.rgb + sunlight * sun;
     pixel = vec4(mix(lit, fogColor, clamp(shadowAndFog.w, 0.0, 1.0)), 1) * shaded.a;
 }
 )";
@@ -143,7 +147,7 @@ void WorldPainter::DrawSurfaces(const DrawList& list, const Atmosphere& atmosphe
     shader.Use();
     shader.Set("worldToClip", list.GetView().WorldToClip());
     shader.Set("worldToShadow", list.Shadow().worldToClip);
-    shader.Set("shadowBias", list.Shadow().texelSize * 0.5f);
+    shader.Set("shadowBias", list.Shadow().texelSize * 0.8f);
     shader.Set("toSun", list.Shadow().toSun);
     shader.Set("toEye", -list.GetView().Forward());
     shader.Set("sunColor", Vec3(ToVec4(atmosphere.sunColor)));
