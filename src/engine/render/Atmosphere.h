@@ -12,7 +12,7 @@ struct Atmosphere {
     float fogStart = 62;
     float fogEnd = 120;
 
-    Vec3 toSun{0.58f, 0.76f, 0.3f};
+    Vec3 toSun{0.52f, 0.74f, 0.45f};
     // All the light on level ground in the sun.
     Color sunColor{1.02f, 1, 0.97f};
     // What reaches a face in the shade: from above, and back from the ground.
