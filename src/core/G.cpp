@@ -22,6 +22,8 @@
 #include "services/ads/Ads.h"
 #include "services/remote/RemoteData.h"
 #include "services/sound/Sound.h"
+#include "progression/challenges/BaseChallengeMode.h"
+#include "progression/challenges/TicketGenerator.h"
 #include "ui/framework/UI.h"
 
 namespace {
@@ -32,7 +34,7 @@ struct SaveHooks {
 };
 
 bool IsAnythingUnpaid() {
-    bool unpaid = G::GetLevel()->IsChallengeRunning();
+    bool unpaid = G::GetLevel()->Challenge()->IsOnStage();
     RunScoped<SaveHooks>().askIfUnpaid.RaiseGuarded("G.Autosave", unpaid);
     return unpaid;
 }
@@ -175,7 +177,8 @@ void G::OnApplicationFocus(bool hasFocus) {
     if (!HasSession()) return;
     Guarded(fmt::format("Exception, on application focus {0}", hasFocus ? "True" : "False"), [&] {
         if (Save::Progress().ChallengeIsClose()) return;
-        if (!hasFocus) Save::GlobalTime().UpdateFocusTime();
+        if (!hasFocus) return Save::GlobalTime().UpdateFocusTime();
+        if (_session->IsLevelReady()) GetLevel()->Tickets().AddTicketsByTime(Save::GlobalTime().DeltaAfterFocus());
     });
 }
 

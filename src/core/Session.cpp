@@ -35,6 +35,8 @@
 #include "ui/framework/UI.h"
 #include "ui/hud/CoinsCounterWindow.h"
 #include "ui/hud/NewEnvironmentProgressionWindow.h"
+#include "progression/challenges/TicketGenerator.h"
+#include "ui/challenges/TicketWindows.h"
 #include "ui/hud/TargetWindows.h"
 
 Session::Session() : _releaseScheduler(std::make_unique<AssetReleaseScheduler>()) {}
@@ -127,6 +129,7 @@ void Session::SaveState() {
     if (!IsLevelReady()) return;
     _player->SaveState();
     _level->MainFarm()->SaveState();
+    Save::Progress().SetChallengeTimer(_level->Tickets().RemainingTime());
 }
 
 void Session::StartGame() {
@@ -194,7 +197,11 @@ bool Session::IsUnlockedItem(uint32_t protoId) {
 void Session::ApplyItem(uint32_t id, uint32_t amount) {
     const ConfBase* conf = &G::GetConfigs().Get<ConfBase>(id);
     if (const auto* consumable = dynamic_cast<const ConfConsumable*>(conf)) {
-        Save::Inventory().AddConsumableItem(consumable->type, amount);
+        if (consumable->type == EnumConsumable::TICKET) {
+_level->Tickets().TryGenerateTickets(amount);
+} else {
+Save::Inventory().AddConsumableItem(consumable->type, amount);
+}
         LootConsumable::SyncTargetCounter(consumable->type);
     } else if (const auto* bonus = dynamic_cast<const ConfBonus*>(conf)) {
         _player->Bonuses().Unlock(bonus->bonus_type);
@@ -225,6 +232,7 @@ void Session::SetUpgradeTanksType(EnumUpgradeTanksType type) {
     Save::Progress().LoadChallengeData(type);
     InitWheelOfFortune();
     _level->WaitMomentForInitHangar();
+    UI::GetOrCreateWindow<TicketButtonWindow>()->SyncChallengeData();
 }
 
 void Session::InitWheelOfFortune() {

@@ -4,10 +4,12 @@
 #include "progression/airsupport/AirSupport.h"
 #include "progression/bonuses/AirStrike.h"
 #include "progression/bonuses/BonusRocket.h"
-#include "progression/challenges/BaseChallengeMode.h"
+#include "progression/challenges/ChallengeMode.h"
+#include "progression/challenges/ChallengeModeWithBoss.h"
 
 void RegisterProgressionComponents() {
-    Templates::Register<BaseChallengeMode>();
+    Templates::Register<ChallengeMode>();
+    Templates::Register<ChallengeModeWithBoss>();
     Templates::Register<BonusRocket>();
     Templates::Register<AirStrikeLauncher>();
     Templates::Register<AirStrikeGroup>();

@@ -39,6 +39,10 @@
 #include "ui/wheel/WheelOfFortuneWindow.h"
 #include "ui/widgets/WidgetComponents.h"
 #include "ui/widgets/anchored/AnchoredWidgets.h"
+#include "ui/challenges/ChallengeAcceptWindow.h"
+#include "ui/challenges/ChallengeResultWindow.h"
+#include "ui/challenges/ChallengeRunWindows.h"
+#include "ui/challenges/TicketWindows.h"
 #include "ui/widgets/upgrade/UpgradeField.h"
 
 void RegisterUiComponents() {
@@ -88,6 +92,16 @@ void RegisterUiComponents() {
     Templates::Register<AnchorToTarget>();
     Templates::Register<UIFollower>();
     Templates::Register<UIHitBox>();
+    Templates::Register<ChallengeAcceptWindow>();
+    Templates::Register<ChallengeResultWindow>();
+    Templates::Register<ChallengeRewardTier>();
+    Templates::Register<ChallengeRewardItem>();
+    Templates::Register<ChallengeProgressWindow>();
+    Templates::Register<ChallengeWithBossTimerWindow>();
+    Templates::Register<ChallengeProgressSection>();
+    Templates::Register<TicketButtonWindow>();
+    Templates::Register<TicketsCounterWindow>();
+    Templates::Register<TicketRewardView>();
     Templates::Register<Flowchart>();
     Templates::Register<TutorialBeginWindow>();
     Templates::Register<TutorialHireWindow>();

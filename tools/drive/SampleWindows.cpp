@@ -16,9 +16,20 @@
 #include "ui/framework/WindowsController.h"
 #include "ui/hangar/HangarWithUpgradeWindow.h"
 #include "ui/hud/TargetWindows.h"
+#include "core/save/Save.h"
+#include "core/state/PlayerProgress.h"
+#include "progression/challenges/BaseChallengeMode.h"
+#include "ui/challenges/ChallengeResultWindow.h"
+#include "ui/challenges/ChallengeRunWindows.h"
+#include "ui/challenges/TicketWindows.h"
 #include "ui/wheel/WheelOfFortuneWindow.h"
 
 namespace {
+BaseChallengeMode* RunningChallenge() {
+    G::GetLevel()->Challenge()->Launch();
+    return G::GetLevel()->Challenge();
+}
+
 // One line for each window that takes arguments or must be prepared:
 //     {"ExampleWindow", [] { UI::ShowWindow<ExampleWindow>(Prize{100}); }},
 std::map<std::string, void (*)()> Samples() {
@@ -41,6 +52,10 @@ std::map<std::string, void (*)()> Samples() {
         {"RewardBonusWindow", [] { UI::ShowWindow<RewardBonusWindow>()->ShowMoney(18400, [] {}); }},
         {"WheelOfFortuneWindow",
          [] { UI::ShowWindow<WheelOfFortuneWindow>()->Init(*G::GetSession()->GetWheelOfFortune()); }},
+        {"TicketsCounterWindow", [] { UI::GetOrCreateWindow<TicketsCounterWindow>()->ShowAgain(); }},
+        {"ChallengeProgressWindow", [] { UI::ShowWindow<ChallengeProgressWindow>(RunningChallenge()); }},
+        {"ChallengeWithBossTimerWindow", [] { UI::ShowWindow<ChallengeWithBossTimerWindow>(RunningChallenge()); }},
+        {"ChallengeResultWindow", [] { UI::ShowWindow<ChallengeResultWindow>(Save::Progress().GetCurrentOrFirstChallenge()->tiers.back().rewards); }},
         {"TutorialWindow", [] { UI::ShowWindow<TutorialWindow>(G::GetLevel()->MainFarm().Get()); }},
     };
 }

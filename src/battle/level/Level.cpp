@@ -20,6 +20,9 @@
 #include "progression/bonuses/AirStrike.h"
 #include "progression/challenges/BaseChallengeMode.h"
 #include "ui/framework/UI.h"
+#include "engine/platform/Time.h"
+#include "progression/challenges/TicketGenerator.h"
+#include "ui/challenges/TicketWindows.h"
 #include "ui/hangar/HangarButtonWindow.h"
 
 Level::Level() = default;
@@ -41,14 +44,21 @@ void Level::Describe(Fields& fields) {
 void Level::Awake() {
     _airStrike = GetComponent<AirStrikeLauncher>();
     for (BaseChallengeMode* mode : GetComponentsInChildren<BaseChallengeMode>()) _challenges.push_back(mode);
+    _ticketGenerator = std::make_unique<TicketGenerator>();
 }
 
 Routine Level::Init(Player& player) {
     _mainFarm->Init();
     co_await _environment->Create();
     co_await player.SpawnClickersFromSave();
+    _ticketButton = UI::ShowWindow<TicketButtonWindow>();
     ListenRemoteData();
     _isReady = true;
+}
+
+void Level::Update() {
+    _ticketGenerator->Tick(Time::Delta());
+    if (_ticketButton) _ticketButton->SetActive(!IsChallengeRunning());
 }
 
 void Level::OnDestroy() {

@@ -12,6 +12,8 @@ class HangarBase;
 class HangarView;
 class MainFarmPoint;
 class Player;
+class TicketButtonWindow;
+class TicketGenerator;
 class WaiterItemInInventory;
 namespace Lightning {
 class LightningShoot;
@@ -33,6 +35,7 @@ public:
     // The challenge mode in use, whether or not a run is going on.
     Ref<BaseChallengeMode> Challenge() const { return _challenges.at(_activeChallengeIndex); }
     bool IsChallengeRunning() const;
+    TicketGenerator& Tickets() const { return *_ticketGenerator; }
     // What every dealer aims at: the challenge's target during a run, else the boss.
     Ref<MainFarmPoint> CurrentTarget() const;
 
@@ -61,6 +64,7 @@ public:
 private:
     void Describe(Fields& fields) override;
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
     void InitHangar();
 
@@ -79,6 +83,8 @@ private:
     std::unique_ptr<WaiterItemInInventory> _hangarItemWaiter;
 
     std::vector<Ref<BaseChallengeMode>> _challenges;
+    std::unique_ptr<TicketGenerator> _ticketGenerator;
+    Ref<TicketButtonWindow> _ticketButton;
     size_t _activeChallengeIndex = 0;
     bool _isReady = false;
 };

@@ -7,6 +7,9 @@
 #include "services/sound/Sound.h"
 #include "ui/framework/UI.h"
 #include "ui/hud/CoinsCounterWindow.h"
+#include "battle/level/Level.h"
+#include "progression/challenges/TicketGenerator.h"
+#include "ui/challenges/TicketWindows.h"
 #include "ui/market/GameMarketWindow.h"
 
 void LootConsumable::Describe(Fields& fields) {
@@ -30,6 +33,8 @@ SceneObject* LootConsumable::GetTarget() const {
     const auto section = [](EnumClickerType kind) {
         return UI::GetOrCreateWindow<GameMarketWindow>()->GetLootFlyTarget(kind);
     };
+    const auto* tickets = UI::HasWindow<TicketsCounterWindow>();
+    if (_consumableType == EnumConsumable::TICKET && tickets) return tickets->LootFlyTarget();
     switch (_consumableType) {
         case EnumConsumable::PANZER_SKILL_POINTS:
         case EnumConsumable::CHIP: return section(EnumClickerType::PANZER);
@@ -48,10 +53,15 @@ void LootConsumable::Collect() {
 void LootConsumable::Credit(EnumConsumable kind, uint32_t amount) {
     if (kind == EnumConsumable::COIN) {
         G::GetPlayer().AddEarnedCoins(amount);
+    } else if (kind == EnumConsumable::TICKET && G::GetLevel()) {
+        G::GetLevel()->Tickets().TryGenerateTickets(amount);
     } else {
         Save::Inventory().AddConsumableItem(kind, amount);
     }
     SyncTargetCounter(kind);
 }
 
-void LootConsumable::SyncTargetCounter(EnumConsumable) {}
+void LootConsumable::SyncTargetCounter(EnumConsumable kind) {
+    if (kind != EnumConsumable::TICKET) return;
+    if (auto* counter = UI::HasWindow<TicketsCounterWindow>()) counter->Sync();
+}

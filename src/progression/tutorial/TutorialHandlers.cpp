@@ -12,6 +12,11 @@
 #include "progression/bonuses/AirStrikeBonus.h"
 #include "progression/bonuses/PlayerBonuses.h"
 #include "ui/framework/UI.h"
+#include "core/state/PlayerProgress.h"
+#include "progression/challenges/BaseChallengeMode.h"
+#include "progression/challenges/TicketGenerator.h"
+#include "ui/challenges/ChallengeAcceptWindow.h"
+#include "ui/challenges/TicketWindows.h"
 #include "ui/tutorial/TutorialBaseWindow.h"
 
 void BaseTutorialHandler::BeginRunning() {
@@ -73,6 +78,23 @@ TutorialBaseWindow* HireTutorialHandler::GetTutorialWindow() const {
 void HireTutorialHandler::End() {
     BaseTutorialHandler::End();
     G::GetSession()->ShowBattleHud();
+}
+
+bool ChallengeTutorialHandler::IsDue() const {
+    // Not while another screen has the HUD away: the step ends by pointing at the button.
+    if (!UI::IsVisible<TicketButtonWindow>()) return false;
+    const PlayerProgress& progress = Save::Progress();
+    const float multiplier = G::GetLevel()->Challenge()->ChallengeRemoteMultiplier();
+    return progress.GetCurrentChallengeProgress(progress.GetCurrentOrFirstChallenge(), multiplier).Ratio >= 1;
+}
+
+TutorialBaseWindow* ChallengeTutorialHandler::GetTutorialWindow() const {
+    return UI::GetOrCreateWindow<TutorialChallengeWindow>();
+}
+
+void ChallengeTutorialHandler::End() {
+    G::GetLevel()->Tickets().TryGenerateTickets(2);
+    UI::TryStartWindowTutorial({UI::GetOrCreateWindow<ChallengeAcceptWindow>(), UI::GetOrCreateWindow<TicketButtonWindow>()});
 }
 
 bool BankTutorialHandler::IsDue() const {

@@ -66,6 +66,14 @@ class HireTutorialHandler : public BaseABTestTutorialHandler {
     void End() override;
 };
 
+class ChallengeTutorialHandler : public BaseABTestTutorialHandler {
+    EnumDialogEvent DialogType() const override { return EnumDialogEvent::CHALLENGE; }
+    bool IsDue() const override;
+    TutorialBaseWindow* GetTutorialWindow() const override;
+    // Leaves the camera to the run that must follow.
+    void End() override;
+};
+
 class BankTutorialHandler : public BaseABTestTutorialHandler {
     EnumDialogEvent DialogType() const override { return EnumDialogEvent::BANK; }
     bool IsDue() const override;

@@ -16,6 +16,7 @@ void TutorialManager::Add() {
 void TutorialManager::Init() {
     Add<BeginTutorialHandler>();
     Add<HireTutorialHandler>();
+    Add<ChallengeTutorialHandler>();
     Add<BankTutorialHandler>();
     Add<AirstrikeBonusTutorialHandler>();
     if (Save::DialogEvents().IsCompleted(EnumDialogEvent::CHALLENGE)) Save::Progress().SetChallengeIsClose(false);

@@ -12,6 +12,7 @@ bool UpgradeBonuses(KeenPlayer& player);
 bool UseBonuses(KeenPlayer& player);
 bool TakeDailyRewards(KeenPlayer& player);
 bool SpinTheWheel(KeenPlayer& player);
+bool FightChallenges(KeenPlayer& player);
 bool Shop(KeenPlayer& player);
 bool FireRobots(KeenPlayer& player);
 bool TapTheBoss(KeenPlayer& player);
