@@ -18,12 +18,12 @@
 #include "foundation/log/Error.h"
 #include "foundation/log/Log.h"
 #include "foundation/records/conf/ConfLevels.h"
+#include "progression/challenges/BaseChallengeMode.h"
+#include "progression/challenges/TicketGenerator.h"
 #include "services/SDK.h"
 #include "services/ads/Ads.h"
 #include "services/remote/RemoteData.h"
 #include "services/sound/Sound.h"
-#include "progression/challenges/BaseChallengeMode.h"
-#include "progression/challenges/TicketGenerator.h"
 #include "ui/framework/UI.h"
 
 namespace {

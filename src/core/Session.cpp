@@ -23,6 +23,7 @@
 #include "progression/bonuses/AirStrikeBonus.h"
 #include "progression/bonuses/PlayerBonuses.h"
 #include "progression/bonuses/RewardBonus.h"
+#include "progression/challenges/TicketGenerator.h"
 #include "progression/lab/Lab.h"
 #include "progression/market/GameMarket.h"
 #include "progression/offers/DailyOffer.h"
@@ -31,12 +32,11 @@
 #include "services/ads/Ads.h"
 #include "services/analytics/DirectAnalytics.h"
 #include "ui/bonuses/BonusesUpgradeWindow.h"
+#include "ui/challenges/TicketWindows.h"
 #include "ui/daily/RewardsWindow.h"
 #include "ui/framework/UI.h"
 #include "ui/hud/CoinsCounterWindow.h"
 #include "ui/hud/NewEnvironmentProgressionWindow.h"
-#include "progression/challenges/TicketGenerator.h"
-#include "ui/challenges/TicketWindows.h"
 #include "ui/hud/TargetWindows.h"
 
 Session::Session() : _releaseScheduler(std::make_unique<AssetReleaseScheduler>()) {}
@@ -198,10 +198,10 @@ void Session::ApplyItem(uint32_t id, uint32_t amount) {
     const ConfBase* conf = &G::GetConfigs().Get<ConfBase>(id);
     if (const auto* consumable = dynamic_cast<const ConfConsumable*>(conf)) {
         if (consumable->type == EnumConsumable::TICKET) {
-_level->Tickets().TryGenerateTickets(amount);
-} else {
-Save::Inventory().AddConsumableItem(consumable->type, amount);
-}
+            _level->Tickets().TryGenerateTickets(amount);
+        } else {
+            Save::Inventory().AddConsumableItem(consumable->type, amount);
+        }
         LootConsumable::SyncTargetCounter(consumable->type);
     } else if (const auto* bonus = dynamic_cast<const ConfBonus*>(conf)) {
         _player->Bonuses().Unlock(bonus->bonus_type);

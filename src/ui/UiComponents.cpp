@@ -6,6 +6,10 @@
 #include "ui/bonuses/BonusesUpgradeWindow.h"
 #include "ui/bonuses/BonusesWindow.h"
 #include "ui/bonuses/OfferWindows.h"
+#include "ui/challenges/ChallengeAcceptWindow.h"
+#include "ui/challenges/ChallengeResultWindow.h"
+#include "ui/challenges/ChallengeRunWindows.h"
+#include "ui/challenges/TicketWindows.h"
 #include "ui/city/ChangeLocationWindow.h"
 #include "ui/daily/DailyOfferView.h"
 #include "ui/daily/DailyRewardSection.h"
@@ -39,10 +43,6 @@
 #include "ui/wheel/WheelOfFortuneWindow.h"
 #include "ui/widgets/WidgetComponents.h"
 #include "ui/widgets/anchored/AnchoredWidgets.h"
-#include "ui/challenges/ChallengeAcceptWindow.h"
-#include "ui/challenges/ChallengeResultWindow.h"
-#include "ui/challenges/ChallengeRunWindows.h"
-#include "ui/challenges/TicketWindows.h"
 #include "ui/widgets/upgrade/UpgradeField.h"
 
 void RegisterUiComponents() {

@@ -19,7 +19,9 @@ class ChallengesTest : public PlayScenario {
 protected:
     static BaseChallengeMode& Mode() { return *G::GetLevel()->Challenge(); }
     static TicketGenerator& Tickets() { return G::GetLevel()->Tickets(); }
-    static uint64_t Prize(int tier) { return Save::Progress().GetCurrentOrFirstChallenge()->tiers[tier].rewards[0].count; }
+    static uint64_t Prize(int tier) {
+        return Save::Progress().GetCurrentOrFirstChallenge()->tiers[tier].rewards[0].count;
+    }
     static void HitTarget(float strength) {
         SendFarmInfo hit;
         hit.Strength = strength;
@@ -48,7 +50,8 @@ protected:
         game.Wait(0.6);
     }
     void WaitForHud() {
-        for (const char* window : {"CoinsCounterWindow", "TicketsCounterWindow", "TicketButtonWindow", "MainFarmerHpWindow"})
+        for (const char* window :
+             {"CoinsCounterWindow", "TicketsCounterWindow", "TicketButtonWindow", "MainFarmerHpWindow"})
             game.WaitForWindow(window);
         EXPECT_TRUE(Boss()->CanGetDamage());
     }

@@ -8,20 +8,20 @@
 #include "core/G.h"
 #include "core/Player.h"
 #include "core/Session.h"
+#include "core/save/Save.h"
+#include "core/state/PlayerProgress.h"
 #include "foundation/records/Enums.h"
 #include "progression/bonuses/PlayerBonuses.h"
+#include "progression/challenges/BaseChallengeMode.h"
 #include "ui/bonuses/BonusesWindow.h"
 #include "ui/bonuses/OfferWindows.h"
+#include "ui/challenges/ChallengeResultWindow.h"
+#include "ui/challenges/ChallengeRunWindows.h"
+#include "ui/challenges/TicketWindows.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowsController.h"
 #include "ui/hangar/HangarWithUpgradeWindow.h"
 #include "ui/hud/TargetWindows.h"
-#include "core/save/Save.h"
-#include "core/state/PlayerProgress.h"
-#include "progression/challenges/BaseChallengeMode.h"
-#include "ui/challenges/ChallengeResultWindow.h"
-#include "ui/challenges/ChallengeRunWindows.h"
-#include "ui/challenges/TicketWindows.h"
 #include "ui/wheel/WheelOfFortuneWindow.h"
 
 namespace {
@@ -55,7 +55,10 @@ std::map<std::string, void (*)()> Samples() {
         {"TicketsCounterWindow", [] { UI::GetOrCreateWindow<TicketsCounterWindow>()->ShowAgain(); }},
         {"ChallengeProgressWindow", [] { UI::ShowWindow<ChallengeProgressWindow>(RunningChallenge()); }},
         {"ChallengeWithBossTimerWindow", [] { UI::ShowWindow<ChallengeWithBossTimerWindow>(RunningChallenge()); }},
-        {"ChallengeResultWindow", [] { UI::ShowWindow<ChallengeResultWindow>(Save::Progress().GetCurrentOrFirstChallenge()->tiers.back().rewards); }},
+        {"ChallengeResultWindow",
+         [] {
+             UI::ShowWindow<ChallengeResultWindow>(Save::Progress().GetCurrentOrFirstChallenge()->tiers.back().rewards);
+         }},
         {"TutorialWindow", [] { UI::ShowWindow<TutorialWindow>(G::GetLevel()->MainFarm().Get()); }},
     };
 }

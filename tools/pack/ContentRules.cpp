@@ -4,6 +4,8 @@
 
 #include "foundation/config/EnumHelper.h"
 #include "foundation/records/conf/ConfBonuses.h"
+#include "foundation/records/conf/ConfBosses.h"
+#include "foundation/records/conf/ConfChallenges.h"
 #include "foundation/records/conf/ConfItems.h"
 #include "pack/ConfigSources.h"
 
@@ -30,9 +32,39 @@ void CheckBonuses(ConfigSources& sources) {
     });
 }
 
+void CheckChallenges(ConfigSources& sources) {
+    const Configs& store = sources.Store();
+    store.Foreach<ConfChallenge>([&](const ConfChallenge& challenge) {
+        const auto& bosses = store.Get<ConfChallengeFarmPoints>("@main_farm/challenge_farm_point").available;
+        const bool hasBoss =
+            std::ranges::any_of(bosses, [&](const auto& boss) { return boss->type == challenge.boss; });
+        sources.Check(hasBoss, challenge.boss, "this boss has no template");
+        sources.Check(challenge.tiers.size() >= 2, challenge.tiers, "a challenge with one tier is never left behind");
+        for (const ConfChallengeTier& tier : challenge.tiers) {
+            int bonuses = 0, unlocks = 0;
+            for (const ConfChallengeReward& reward : tier.rewards) {
+                bonuses += store.EntryExists<ConfBonus>(reward.proto_id, true);
+                unlocks += store.EntryExists<ConfInventoryItem>(reward.proto_id, true);
+            }
+            sources.Check(bonuses <= 1 && unlocks <= 1, tier.rewards, "a tier has one bonus and one unlock at most");
+            sources.Check(tier.target_value >= 2, tier.target_value, "a target must stay above 0 when halved");
+        }
+    });
+    store.Foreach<ConfChallengeProgress>([&](const ConfChallengeProgress& list) {
+        std::set<std::string> prizes;
+        for (const uint32_t id : list.challenges)
+            for (const ConfChallengeTier& tier : store.Get<ConfChallenge>(id).tiers)
+                for (const ConfChallengeReward& reward : tier.rewards) prizes.insert(store.StrID(reward.proto_id));
+        for (const char* unlock : {"@bonuses/money", "@bonuses/attack", "@bonuses/speed", "@items/bank", "@items/lab",
+                                   "@items/wheel", "@items/merge_house", "@items/hangar"})
+            sources.Check(prizes.contains(unlock), list.challenges, fmt::format("no challenge awards {}", unlock));
+    });
+}
+
 }  // namespace
 
 void CheckContentRules(ConfigSources& sources) {
     CheckFixedIds(sources);
     CheckBonuses(sources);
+    CheckChallenges(sources);
 }

@@ -12,6 +12,7 @@
 #include "core/state/Inventory.h"
 #include "core/state/PlayerProgress.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Time.h"
 #include "foundation/config/EnumHelper.h"
 #include "foundation/log/Error.h"
 #include "foundation/log/Log.h"
@@ -19,10 +20,9 @@
 #include "progression/airsupport/AirSupport.h"
 #include "progression/bonuses/AirStrike.h"
 #include "progression/challenges/BaseChallengeMode.h"
-#include "ui/framework/UI.h"
-#include "engine/platform/Time.h"
 #include "progression/challenges/TicketGenerator.h"
 #include "ui/challenges/TicketWindows.h"
+#include "ui/framework/UI.h"
 #include "ui/hangar/HangarButtonWindow.h"
 
 Level::Level() = default;

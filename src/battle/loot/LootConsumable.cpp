@@ -1,15 +1,15 @@
 #include "battle/loot/LootConsumable.h"
 
+#include "battle/level/Level.h"
 #include "core/G.h"
 #include "core/Player.h"
 #include "core/save/Save.h"
 #include "core/state/Inventory.h"
+#include "progression/challenges/TicketGenerator.h"
 #include "services/sound/Sound.h"
+#include "ui/challenges/TicketWindows.h"
 #include "ui/framework/UI.h"
 #include "ui/hud/CoinsCounterWindow.h"
-#include "battle/level/Level.h"
-#include "progression/challenges/TicketGenerator.h"
-#include "ui/challenges/TicketWindows.h"
 #include "ui/market/GameMarketWindow.h"
 
 void LootConsumable::Describe(Fields& fields) {

@@ -4,7 +4,6 @@
 
 #include "battle/level/Level.h"
 #include "battle/units/BaseFarmer.h"
-#include "foundation/log/Error.h"
 #include "core/G.h"
 #include "core/Player.h"
 #include "core/save/Save.h"
@@ -15,6 +14,7 @@
 #include "engine/platform/Time.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/config/Configs.h"
+#include "foundation/log/Error.h"
 #include "foundation/records/conf/ConfBonuses.h"
 #include "foundation/records/conf/ConfChallenges.h"
 #include "foundation/records/conf/ConfItems.h"
@@ -123,7 +123,8 @@ void BaseChallengeMode::CompleteTier() {
     PlayerProgress& progress = Save::Progress();
     if (progress.CompletedTiers() < static_cast<uint32_t>(TierNumber())) progress.IncreaseChallengeTier();
     OnTierCompleted();
-    ProductStatistics::DesignEvent(fmt::format("challenge_{0}_tier_complete_{1}", ChallengeNumber(), _completedTierIndex));
+    ProductStatistics::DesignEvent(
+        fmt::format("challenge_{0}_tier_complete_{1}", ChallengeNumber(), _completedTierIndex));
     if (TierNumber() == TierCount()) return Close();
     _currentValue = 0;
 }

@@ -11,7 +11,6 @@
 #include "ui/challenges/ChallengeRunWindows.h"
 #include "ui/framework/UI.h"
 
-
 void ChallengeMode::Describe(Fields& fields) {
     BaseChallengeMode::Describe(fields);
     fields("mainPoint", _mainPoint)("enemySpawner", _enemySpawner);

@@ -91,7 +91,8 @@ void TicketGenerator::ApplyRequestResult(const RemoteDataValue& dataValue) {
         Log::Info(fmt::format("Ticket generator timer reset for {0}", _secForGenerate));
     } else {
         _timer.SetDesiredTime(interval, false);
-        Log::Info(fmt::format("Ticket generator timer reset for - desired {0}, remaining {1}", interval, RemainingTime()));
+        Log::Info(
+            fmt::format("Ticket generator timer reset for - desired {0}, remaining {1}", interval, RemainingTime()));
     }
 
     if (const int64_t cap = dataValue.Results.at("MaxTicketCount").LongValue(); cap >= 0)

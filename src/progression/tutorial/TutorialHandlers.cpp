@@ -9,14 +9,14 @@
 #include "core/Session.h"
 #include "core/save/Save.h"
 #include "core/state/Inventory.h"
+#include "core/state/PlayerProgress.h"
 #include "progression/bonuses/AirStrikeBonus.h"
 #include "progression/bonuses/PlayerBonuses.h"
-#include "ui/framework/UI.h"
-#include "core/state/PlayerProgress.h"
 #include "progression/challenges/BaseChallengeMode.h"
 #include "progression/challenges/TicketGenerator.h"
 #include "ui/challenges/ChallengeAcceptWindow.h"
 #include "ui/challenges/TicketWindows.h"
+#include "ui/framework/UI.h"
 #include "ui/tutorial/TutorialBaseWindow.h"
 
 void BaseTutorialHandler::BeginRunning() {
@@ -94,7 +94,8 @@ TutorialBaseWindow* ChallengeTutorialHandler::GetTutorialWindow() const {
 
 void ChallengeTutorialHandler::End() {
     G::GetLevel()->Tickets().TryGenerateTickets(2);
-    UI::TryStartWindowTutorial({UI::GetOrCreateWindow<ChallengeAcceptWindow>(), UI::GetOrCreateWindow<TicketButtonWindow>()});
+    UI::TryStartWindowTutorial(
+        {UI::GetOrCreateWindow<ChallengeAcceptWindow>(), UI::GetOrCreateWindow<TicketButtonWindow>()});
 }
 
 bool BankTutorialHandler::IsDue() const {

@@ -18,7 +18,8 @@
 #include "ui/framework/UI.h"
 
 void ChallengeAcceptWindow::Describe(Fields& fields) {
-    fields("rewardsList", _rewardsList)("acceptButton", _acceptButton)("closeButton", _closeButton)("tier", _tierPrefab);
+    fields("rewardsList", _rewardsList)("acceptButton", _acceptButton)("closeButton", _closeButton)("tier",
+                                                                                                    _tierPrefab);
 }
 
 void ChallengeAcceptWindow::OnInit() {

@@ -19,7 +19,8 @@ void ChallengeRewardItem::Init(const ConfChallengeReward& reward) {
     const Configs& configs = G::GetConfigs();
     const auto* bonus = configs.Find<ConfBonus>(reward.proto_id);
     const bool isUnique = bonus || configs.EntryExists<ConfInventoryItem>(reward.proto_id, true);
-    _count->SetText(isUnique ? Localization::Translate("New") : FloatExtension::Format(static_cast<float>(reward.count)));
+    _count->SetText(isUnique ? Localization::Translate("New")
+                             : FloatExtension::Format(static_cast<float>(reward.count)));
     _count->SetColor(isUnique ? _uniqColor : _consumableColor);
     _icon->SetSprite(bonus ? bonus->icon : configs.Get<ConfInventoryItem>(reward.proto_id).icon);
 }

@@ -5,7 +5,8 @@
 
 // A run that the army is too weak for wastes a ticket, so it tries again only after a while.
 bool Habits::FightChallenges(KeenPlayer& player) {
-    if (player.PressAny("ChallengeResultWindow", "Skip/Button") || player.Press("ChallengeAcceptWindow/Panel/Fight")) return true;
+    if (player.PressAny("ChallengeResultWindow", "Skip/Button") || player.Press("ChallengeAcceptWindow/Panel/Fight"))
+        return true;
     if (TicketGenerator::Amount() == 0) return player.Press("ChallengeAcceptWindow/Panel/Close");
     const Look::Target* button = player.Sees().FindTarget("TicketButtonWindow/Button");
     return button && button->enabled && (UI::IsTutorialActive() || player.TimeFor("challenge", 150)) &&

@@ -24,8 +24,9 @@ constexpr double THINKING_TIME = 0.2;
 constexpr bool (*HABITS[])(KeenPlayer&) = {
     Habits::DismissAds,                              //
     Habits::TakeDailyRewards, Habits::SpinTheWheel,  //
-    Habits::ReadDialogues, Habits::FightChallenges,    Habits::MergeSquads,  Habits::WorkInHangar, Habits::UpgradeBonuses,
-    Habits::UseBonuses,       Habits::Shop,         Habits::FireRobots,   Habits::TapTheBoss,
+    Habits::ReadDialogues,    Habits::FightChallenges, Habits::MergeSquads, Habits::WorkInHangar,
+    Habits::UpgradeBonuses,   Habits::UseBonuses,      Habits::Shop,        Habits::FireRobots,
+    Habits::TapTheBoss,
 };
 
 template <class Enum>
