@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "engine/math/Saturate.h"
 #include "foundation/pool/Assets.h"
+#include "foundation/scene/TransformExtensions.h"
 #include "services/analytics/ProductStatistics.h"
 #include "ui/challenges/ChallengeHud.h"
 
@@ -34,6 +35,8 @@ void ChallengeResultWindow::OnShow(std::vector<ConfChallengeReward> rewards) {
     section->SetCallback([this](EnumRewardResult result) { OnRewardSectionResult(result); });
     section->Begin();
     _rewards = std::move(rewards);
+    TransformExtensions::DestroyChilds(_row1);
+    TransformExtensions::DestroyChilds(_row2);
     _row2->SetActive(std::ssize(_rewards) > ITEM_PER_ROW);
     for (int i = 0; const ConfChallengeReward& reward : _rewards)
         Assets::Create(_itemPrefab.Get(), i++ < ITEM_PER_ROW ? _row1 : _row2)->Init(reward);
