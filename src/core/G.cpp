@@ -25,6 +25,7 @@
 #include "services/remote/RemoteData.h"
 #include "services/sound/Sound.h"
 #include "ui/framework/UI.h"
+#include "progression/city/Bank.h"
 
 namespace {
 
@@ -179,6 +180,8 @@ void G::OnApplicationFocus(bool hasFocus) {
         if (Save::Progress().ChallengeIsClose()) return;
         if (!hasFocus) return Save::GlobalTime().UpdateFocusTime();
         if (_session->IsLevelReady()) GetLevel()->Tickets().AddTicketsByTime(Save::GlobalTime().DeltaAfterFocus());
+        if (!_session->IsLevelReady()) return;
+        GetLevel()->GetBank().Tick(static_cast<float>(Save::GlobalTime().DeltaAfterFocus().TotalSeconds()));
     });
 }
 

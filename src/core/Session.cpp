@@ -38,6 +38,7 @@
 #include "ui/hud/CoinsCounterWindow.h"
 #include "ui/hud/NewEnvironmentProgressionWindow.h"
 #include "ui/hud/TargetWindows.h"
+#include "ui/city/ChangeLocationWindow.h"
 
 Session::Session() : _releaseScheduler(std::make_unique<AssetReleaseScheduler>()) {}
 Session::~Session() = default;
@@ -130,6 +131,7 @@ void Session::SaveState() {
     _player->SaveState();
     _level->MainFarm()->SaveState();
     Save::Progress().SetChallengeTimer(_level->Tickets().RemainingTime());
+    _level->SaveState();
 }
 
 void Session::StartGame() {
@@ -150,6 +152,7 @@ void Session::ShowUI() {
     } else {
         UI::ShowWindow<TutorialWindow>(_level->MainFarm().Get());
     }
+    UI::ShowWindow<ChangeLocationWindow>();
     UI::ShowWindow<CoinsCounterWindow>()->SyncCoinsCounter(true);
     if (_player->Bonuses().NeedShowUpgrades()) UI::ShowWindow<BonusesUpgradeButtonWindow>();
 }

@@ -6,6 +6,10 @@
 #include "progression/bonuses/BonusRocket.h"
 #include "progression/challenges/ChallengeMode.h"
 #include "progression/challenges/ChallengeModeWithBoss.h"
+#include "progression/challenges/BaseChallengeMode.h"
+#include "progression/city/BuildingView.h"
+#include "progression/city/CityBuildings.h"
+#include "progression/city/CityLocation.h"
 
 void RegisterProgressionComponents() {
     Templates::Register<ChallengeMode>();
@@ -18,4 +22,12 @@ void RegisterProgressionComponents() {
     Templates::Register<FlightPath>();
     Templates::Register<SupportPlane>();
     Templates::Register<LootBox>();
+    Templates::Register<CityLocation>();
+    Templates::Register<BuildingView>();
+    Templates::Register<CityBank>();
+    Templates::Register<CityLab>();
+    Templates::Register<CityCasino>();
+    Templates::Register<CityMilitaryBase>();
+    Templates::Register<CityAdministration>();
+    Templates::Register<CityMerge>();
 }

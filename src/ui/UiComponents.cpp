@@ -44,12 +44,16 @@
 #include "ui/widgets/WidgetComponents.h"
 #include "ui/widgets/anchored/AnchoredWidgets.h"
 #include "ui/widgets/upgrade/UpgradeField.h"
+#include "ui/city/BankWindow.h"
+#include "ui/city/ChangeLocationWindow.h"
+#include "ui/city/CityWindow.h"
+#include "ui/city/LabWindow.h"
+#include "ui/city/CityMergeWindow.h"
 
 void RegisterUiComponents() {
     RegisterWindowFrameworkComponents();
     RegisterWidgetComponents();
     Templates::Register<RobotPowerWindow>();
-    Templates::Register<ChangeLocationWindow>();
     Templates::Register<HangarTankUpgradeView>();
     Templates::Register<HangarWithUpgradeWindow>();
     Templates::Register<HangarButtonWindow>();
@@ -130,4 +134,16 @@ void RegisterUiComponents() {
     Templates::Register<FreeOfferButton>();
     Templates::Register<AdsOfferButton>();
     Templates::Register<ConsumableOfferButton>();
+    Templates::Register<ChangeLocationWindow>();
+    Templates::Register<CityWindow>();
+    Templates::Register<CityMergeWindow>();
+    Templates::Register<CityMergeButton>();
+    Templates::Register<CityBuildingView>();
+    Templates::Register<BankWindow>();
+    Templates::Register<UIBankSection>();
+    Templates::Register<BankProgressArea>();
+    Templates::Register<UpgradesArea>();
+    Templates::Register<LabWindow>();
+    Templates::Register<UILabSection>();
+    Templates::Register<UILabResearchElement>();
 }

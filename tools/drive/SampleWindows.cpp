@@ -23,6 +23,7 @@
 #include "ui/hangar/HangarWithUpgradeWindow.h"
 #include "ui/hud/TargetWindows.h"
 #include "ui/wheel/WheelOfFortuneWindow.h"
+#include "ui/city/BankWindow.h"
 
 namespace {
 BaseChallengeMode* RunningChallenge() {
@@ -59,6 +60,7 @@ std::map<std::string, void (*)()> Samples() {
          [] {
              UI::ShowWindow<ChallengeResultWindow>(Save::Progress().GetCurrentOrFirstChallenge()->tiers.back().rewards);
          }},
+        {"BankWindow", [] { UI::ShowWindow<BankWindow>()->Init(G::GetLevel()->GetBank()); }},
         {"TutorialWindow", [] { UI::ShowWindow<TutorialWindow>(G::GetLevel()->MainFarm().Get()); }},
     };
 }

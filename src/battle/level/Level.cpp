@@ -24,6 +24,10 @@
 #include "ui/challenges/TicketWindows.h"
 #include "ui/framework/UI.h"
 #include "ui/hangar/HangarButtonWindow.h"
+#include "core/state/CityData.h"
+#include "core/state/GlobalTime.h"
+#include "progression/city/Bank.h"
+#include "progression/city/CityLocation.h"
 
 Level::Level() = default;
 Level::~Level() = default;
@@ -39,6 +43,7 @@ void Level::Describe(Fields& fields) {
     fields("mergingAreaParent", _mergingAreaParent);
     fields("hangarPoint", _hangarPoint);
     fields("hangarView", _hangarView);
+    fields("city", _cityLocation);
 }
 
 void Level::Awake() {
@@ -52,6 +57,8 @@ Routine Level::Init(Player& player) {
     co_await _environment->Create();
     co_await player.SpawnClickersFromSave();
     _ticketButton = UI::ShowWindow<TicketButtonWindow>();
+    _bank = Bank::Create(Save::BankData().Data());
+    _bank->Tick(static_cast<float>(Save::GlobalTime().DeltaAfterLastEntry().TotalSeconds()));
     ListenRemoteData();
     _isReady = true;
 }
@@ -59,6 +66,11 @@ Routine Level::Init(Player& player) {
 void Level::Update() {
     _ticketGenerator->Tick(Time::Delta());
     if (_ticketButton) _ticketButton->SetActive(!IsChallengeRunning());
+    if (_bank) _bank->Tick(Time::Delta());
+}
+
+void Level::SaveState() const {
+    Save::BankData().SetData(_bank->GetData());
 }
 
 void Level::OnDestroy() {

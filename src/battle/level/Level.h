@@ -6,7 +6,9 @@
 
 class AirStrikeLauncher;
 class AirSupport;
+class Bank;
 class BaseChallengeMode;
+class CityLocation;
 class EnvironmentChanger;
 class HangarBase;
 class HangarView;
@@ -26,6 +28,7 @@ public:
 
     Routine Init(Player& player);
     bool IsReady() const { return _isReady; }
+    void SaveState() const;
 
     Ref<MainFarmPoint> MainFarm() const { return _mainFarm; }
     Ref<AirStrikeLauncher> AirStrike() const { return _airStrike; }
@@ -56,6 +59,9 @@ public:
     void EnableFault() { _environmentAfterFalling->SetActive(true); }
     void DisableFault() { _environmentAfterFalling->SetActive(false); }
 
+    Ref<CityLocation> City() const { return _cityLocation; }
+    // There once the level is ready, whether or not the player has won it.
+    Bank& GetBank() const { return *_bank; }
     static bool HasBank();
 
     std::vector<std::string> RemoteKeys() const override { return {"ChallengeMode"}; }
@@ -81,6 +87,8 @@ private:
     Ref<HangarView> _hangarView;
     std::unique_ptr<HangarBase> _hangar;
     std::unique_ptr<WaiterItemInInventory> _hangarItemWaiter;
+    Ref<CityLocation> _cityLocation;
+    std::unique_ptr<Bank> _bank;
 
     std::vector<Ref<BaseChallengeMode>> _challenges;
     std::unique_ptr<TicketGenerator> _ticketGenerator;

@@ -18,6 +18,9 @@
 #include "ui/challenges/TicketWindows.h"
 #include "ui/framework/UI.h"
 #include "ui/tutorial/TutorialBaseWindow.h"
+#include "ui/city/ChangeLocationWindow.h"
+#include "ui/city/CityWindow.h"
+#include "ui/merge/MergeButtonWindow.h"
 
 void BaseTutorialHandler::BeginRunning() {
     _isRunning = true;
@@ -104,6 +107,18 @@ bool BankTutorialHandler::IsDue() const {
 
 TutorialBaseWindow* BankTutorialHandler::GetTutorialWindow() const {
     return UI::GetOrCreateWindow<TutorialBankWindow>();
+}
+
+bool MergeTutorialHandler::IsDue() const {
+    return Player::HasSoldiersMerging() && UI::GetOrCreateWindow<MergeButtonWindow>()->HasMerging();
+}
+
+TutorialBaseWindow* MergeTutorialHandler::GetTutorialWindow() const {
+    return UI::GetOrCreateWindow<TutorialMergeWindow>();
+}
+
+void MergeTutorialHandler::End() {
+    UI::TryStartWindowTutorial({UI::GetOrCreateWindow<ChangeLocationWindow>(), UI::GetOrCreateWindow<CityWindow>()});
 }
 
 bool AirstrikeBonusTutorialHandler::IsDue() const {

@@ -80,6 +80,14 @@ class BankTutorialHandler : public BaseABTestTutorialHandler {
     TutorialBaseWindow* GetTutorialWindow() const override;
 };
 
+class MergeTutorialHandler : public BaseABTestTutorialHandler {
+    EnumDialogEvent DialogType() const override { return EnumDialogEvent::MERGE; }
+    bool IsDue() const override;
+    TutorialBaseWindow* GetTutorialWindow() const override;
+    // Leads the player to the city, which brings its own camera.
+    void End() override;
+};
+
 class AirstrikeBonusTutorialHandler : public BaseABTestTutorialHandler {
     EnumDialogEvent DialogType() const override { return EnumDialogEvent::AIRSTRIKE; }
     bool IsDue() const override;

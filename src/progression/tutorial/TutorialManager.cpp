@@ -18,6 +18,7 @@ void TutorialManager::Init() {
     Add<HireTutorialHandler>();
     Add<ChallengeTutorialHandler>();
     Add<BankTutorialHandler>();
+    Add<MergeTutorialHandler>();
     Add<AirstrikeBonusTutorialHandler>();
     if (Save::DialogEvents().IsCompleted(EnumDialogEvent::CHALLENGE)) Save::Progress().SetChallengeIsClose(false);
 }
