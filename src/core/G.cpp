@@ -20,12 +20,12 @@
 #include "foundation/records/conf/ConfLevels.h"
 #include "progression/challenges/BaseChallengeMode.h"
 #include "progression/challenges/TicketGenerator.h"
+#include "progression/city/Bank.h"
 #include "services/SDK.h"
 #include "services/ads/Ads.h"
 #include "services/remote/RemoteData.h"
 #include "services/sound/Sound.h"
 #include "ui/framework/UI.h"
-#include "progression/city/Bank.h"
 
 namespace {
 
@@ -179,9 +179,10 @@ void G::OnApplicationFocus(bool hasFocus) {
     Guarded(fmt::format("Exception, on application focus {0}", hasFocus ? "True" : "False"), [&] {
         if (Save::Progress().ChallengeIsClose()) return;
         if (!hasFocus) return Save::GlobalTime().UpdateFocusTime();
-        if (_session->IsLevelReady()) GetLevel()->Tickets().AddTicketsByTime(Save::GlobalTime().DeltaAfterFocus());
         if (!_session->IsLevelReady()) return;
-        GetLevel()->GetBank().Tick(static_cast<float>(Save::GlobalTime().DeltaAfterFocus().TotalSeconds()));
+        const TimeSpan away = Save::GlobalTime().DeltaAfterFocus();
+        GetLevel()->Tickets().AddTicketsByTime(away);
+        GetLevel()->GetBank().Tick(static_cast<float>(away.TotalSeconds()));
     });
 }
 

@@ -33,12 +33,12 @@
 #include "services/analytics/DirectAnalytics.h"
 #include "ui/bonuses/BonusesUpgradeWindow.h"
 #include "ui/challenges/TicketWindows.h"
+#include "ui/city/ChangeLocationWindow.h"
 #include "ui/daily/RewardsWindow.h"
 #include "ui/framework/UI.h"
 #include "ui/hud/CoinsCounterWindow.h"
 #include "ui/hud/NewEnvironmentProgressionWindow.h"
 #include "ui/hud/TargetWindows.h"
-#include "ui/city/ChangeLocationWindow.h"
 
 Session::Session() : _releaseScheduler(std::make_unique<AssetReleaseScheduler>()) {}
 Session::~Session() = default;

@@ -11,6 +11,11 @@
 #include "ui/challenges/ChallengeRunWindows.h"
 #include "ui/challenges/TicketWindows.h"
 #include "ui/city/ChangeLocationWindow.h"
+#include "ui/city/BankWindow.h"
+#include "ui/city/ChangeLocationWindow.h"
+#include "ui/city/CityMergeWindow.h"
+#include "ui/city/CityWindow.h"
+#include "ui/city/LabWindow.h"
 #include "ui/daily/DailyOfferView.h"
 #include "ui/daily/DailyRewardSection.h"
 #include "ui/daily/RewardsWindow.h"
@@ -44,11 +49,6 @@
 #include "ui/widgets/WidgetComponents.h"
 #include "ui/widgets/anchored/AnchoredWidgets.h"
 #include "ui/widgets/upgrade/UpgradeField.h"
-#include "ui/city/BankWindow.h"
-#include "ui/city/ChangeLocationWindow.h"
-#include "ui/city/CityWindow.h"
-#include "ui/city/LabWindow.h"
-#include "ui/city/CityMergeWindow.h"
 
 void RegisterUiComponents() {
     RegisterWindowFrameworkComponents();

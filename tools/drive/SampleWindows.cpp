@@ -18,12 +18,12 @@
 #include "ui/challenges/ChallengeResultWindow.h"
 #include "ui/challenges/ChallengeRunWindows.h"
 #include "ui/challenges/TicketWindows.h"
+#include "ui/city/BankWindow.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/WindowsController.h"
 #include "ui/hangar/HangarWithUpgradeWindow.h"
 #include "ui/hud/TargetWindows.h"
 #include "ui/wheel/WheelOfFortuneWindow.h"
-#include "ui/city/BankWindow.h"
 
 namespace {
 BaseChallengeMode* RunningChallenge() {

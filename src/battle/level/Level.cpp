@@ -9,6 +9,8 @@
 #include "core/Player.h"
 #include "core/Session.h"
 #include "core/save/Save.h"
+#include "core/state/CityData.h"
+#include "core/state/GlobalTime.h"
 #include "core/state/Inventory.h"
 #include "core/state/PlayerProgress.h"
 #include "engine/platform/Application.h"
@@ -24,8 +26,6 @@
 #include "ui/challenges/TicketWindows.h"
 #include "ui/framework/UI.h"
 #include "ui/hangar/HangarButtonWindow.h"
-#include "core/state/CityData.h"
-#include "core/state/GlobalTime.h"
 #include "progression/city/Bank.h"
 #include "progression/city/CityLocation.h"
 

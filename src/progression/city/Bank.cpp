@@ -77,5 +77,6 @@ void Bank::IncSpeedLevel() {
 }
 
 void Bank::SetIsFirstBankEnter(bool isFirst) {
-    if (std::exchange(_progress.isFirstBankEnter, isFirst) != isFirst) ProductStatistics::DesignEvent("bank_first_enter");
+    if (std::exchange(_progress.isFirstBankEnter, isFirst) != isFirst)
+        ProductStatistics::DesignEvent("bank_first_enter");
 }

@@ -7,9 +7,9 @@
 #include "foundation/log/Error.h"
 #include "foundation/records/conf/ConfCity.h"
 #include "progression/city/CityBuilding.h"
+#include "ui/city/CityMergeWindow.h"
 #include "ui/city/CityWindow.h"
 #include "ui/framework/UI.h"
-#include "ui/city/CityMergeWindow.h"
 
 void CityLocation::Start() {
     for (CityBuilding* building : GetComponentsInChildren<CityBuilding>()) {
@@ -38,7 +38,8 @@ void CityLocation::LateUpdate() {
 }
 
 bool CityLocation::HasAnyNonLockedHouse() const {
-    return std::ranges::any_of(_buildings, [](const auto& each) { return each->Status() != CityBuildingStatus::LOCKED; });
+    return std::ranges::any_of(_buildings,
+                               [](const auto& each) { return each->Status() != CityBuildingStatus::LOCKED; });
 }
 
 CityBuilding* CityLocation::Find(EnumCityBuilding type) const {

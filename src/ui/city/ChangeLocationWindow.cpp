@@ -13,10 +13,11 @@
 #include "engine/tween/Tweens.h"
 #include "progression/city/CityLocation.h"
 #include "services/analytics/ProductStatistics.h"
+#include "ui/bonuses/OfferWindows.h"
 #include "ui/framework/UI.h"
 #include "ui/hud/CoinsCounterWindow.h"
 #include "ui/widgets/attention/TutorialAttentionButton.h"
-#include "ui/bonuses/OfferWindows.h"
+#include "ui/challenges/TicketWindows.h"
 
 using enum ChangeLocationWindow::EnumCurrentLocation;
 
@@ -104,7 +105,7 @@ void ChangeLocationWindow::ActivateMainLocation() {
 }
 
 void ChangeLocationWindow::CloseExtraUI() {
-    _hiddenWindows.HideAll({this, UI::GetWindow<CoinsCounterWindow>(), UI::GetWindow<RewardBonusWindow>()});
+    _hiddenWindows.HideAll({this, UI::GetWindow<CoinsCounterWindow>(), UI::GetWindow<TicketsCounterWindow>(), UI::GetWindow<RewardBonusWindow>()});
 }
 
 TweenHandle& ChangeLocationWindow::MoveFog(Vec2 distances) {

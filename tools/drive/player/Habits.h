@@ -13,6 +13,7 @@ bool UseBonuses(KeenPlayer& player);
 bool TakeDailyRewards(KeenPlayer& player);
 bool SpinTheWheel(KeenPlayer& player);
 bool FightChallenges(KeenPlayer& player);
+bool VisitCity(KeenPlayer& player);
 bool Shop(KeenPlayer& player);
 bool FireRobots(KeenPlayer& player);
 bool TapTheBoss(KeenPlayer& player);

@@ -25,7 +25,7 @@ constexpr bool (*HABITS[])(KeenPlayer&) = {
     Habits::DismissAds,                              //
     Habits::TakeDailyRewards, Habits::SpinTheWheel,  //
     Habits::ReadDialogues,    Habits::FightChallenges, Habits::MergeSquads, Habits::WorkInHangar,
-    Habits::UpgradeBonuses,   Habits::UseBonuses,      Habits::Shop,        Habits::FireRobots,
+    Habits::UpgradeBonuses,   Habits::VisitCity, Habits::UseBonuses,      Habits::Shop,        Habits::FireRobots,
     Habits::TapTheBoss,
 };
 
