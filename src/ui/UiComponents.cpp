@@ -10,7 +10,6 @@
 #include "ui/challenges/ChallengeResultWindow.h"
 #include "ui/challenges/ChallengeRunWindows.h"
 #include "ui/challenges/TicketWindows.h"
-#include "ui/city/ChangeLocationWindow.h"
 #include "ui/city/BankWindow.h"
 #include "ui/city/ChangeLocationWindow.h"
 #include "ui/city/CityMergeWindow.h"

@@ -23,11 +23,11 @@
 #include "progression/bonuses/AirStrike.h"
 #include "progression/challenges/BaseChallengeMode.h"
 #include "progression/challenges/TicketGenerator.h"
+#include "progression/city/Bank.h"
+#include "progression/city/CityLocation.h"
 #include "ui/challenges/TicketWindows.h"
 #include "ui/framework/UI.h"
 #include "ui/hangar/HangarButtonWindow.h"
-#include "progression/city/Bank.h"
-#include "progression/city/CityLocation.h"
 
 Level::Level() = default;
 Level::~Level() = default;

@@ -16,11 +16,11 @@
 #include "progression/challenges/TicketGenerator.h"
 #include "ui/challenges/ChallengeAcceptWindow.h"
 #include "ui/challenges/TicketWindows.h"
-#include "ui/framework/UI.h"
-#include "ui/tutorial/TutorialBaseWindow.h"
 #include "ui/city/ChangeLocationWindow.h"
 #include "ui/city/CityWindow.h"
+#include "ui/framework/UI.h"
 #include "ui/merge/MergeButtonWindow.h"
+#include "ui/tutorial/TutorialBaseWindow.h"
 
 void BaseTutorialHandler::BeginRunning() {
     _isRunning = true;

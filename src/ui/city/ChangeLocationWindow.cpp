@@ -14,10 +14,10 @@
 #include "progression/city/CityLocation.h"
 #include "services/analytics/ProductStatistics.h"
 #include "ui/bonuses/OfferWindows.h"
+#include "ui/challenges/TicketWindows.h"
 #include "ui/framework/UI.h"
 #include "ui/hud/CoinsCounterWindow.h"
 #include "ui/widgets/attention/TutorialAttentionButton.h"
-#include "ui/challenges/TicketWindows.h"
 
 using enum ChangeLocationWindow::EnumCurrentLocation;
 
@@ -105,7 +105,8 @@ void ChangeLocationWindow::ActivateMainLocation() {
 }
 
 void ChangeLocationWindow::CloseExtraUI() {
-    _hiddenWindows.HideAll({this, UI::GetWindow<CoinsCounterWindow>(), UI::GetWindow<TicketsCounterWindow>(), UI::GetWindow<RewardBonusWindow>()});
+    _hiddenWindows.HideAll({this, UI::GetWindow<CoinsCounterWindow>(), UI::GetWindow<TicketsCounterWindow>(),
+                            UI::GetWindow<RewardBonusWindow>()});
 }
 
 TweenHandle& ChangeLocationWindow::MoveFog(Vec2 distances) {

@@ -39,7 +39,8 @@ bool StartResearch(KeenPlayer& player) {
 bool HasBusinessAt(const CityBuilding& building) {
     if (building.Status() != CityBuildingStatus::UNLOCKED) return false;
     switch (building.Config().type) {
-        case EnumCityBuilding::LAB: return !building.NeedPlayWorkingFeedback() && Held(EnumConsumable::RESEARCH_TOKEN) > 0;
+        case EnumCityBuilding::LAB:
+            return !building.NeedPlayWorkingFeedback() && Held(EnumConsumable::RESEARCH_TOKEN) > 0;
         case EnumCityBuilding::MERGE:
             return Player::HasTanksMerging() && Held(EnumConsumable::CHIP) >= TankBalance::GetUpgradeCost(0);
         default: return building.NeedHighlight();
@@ -66,7 +67,8 @@ bool Habits::VisitCity(KeenPlayer& player) {
     if (player.PressAny("CityWindow/", "/Buy")) return true;
     for (const CityBuilding* building : buildings) {
         const std::string path = Look::PathOf(*building->Object());
-        const bool isWanted = UI::IsTutorialActive() || (HasBusinessAt(*building) && player.TimeFor(path, LONGEST_VISIT));
+        const bool isWanted =
+            UI::IsTutorialActive() || (HasBusinessAt(*building) && player.TimeFor(path, LONGEST_VISIT));
         if (isWanted && player.Press(path)) return true;
     }
     player.Press("ChangeLocationWindow/ToBattle");

@@ -25,8 +25,8 @@ constexpr bool (*HABITS[])(KeenPlayer&) = {
     Habits::DismissAds,                              //
     Habits::TakeDailyRewards, Habits::SpinTheWheel,  //
     Habits::ReadDialogues,    Habits::FightChallenges, Habits::MergeSquads, Habits::WorkInHangar,
-    Habits::UpgradeBonuses,   Habits::VisitCity, Habits::UseBonuses,      Habits::Shop,        Habits::FireRobots,
-    Habits::TapTheBoss,
+    Habits::UpgradeBonuses,   Habits::VisitCity,       Habits::UseBonuses,  Habits::Shop,
+    Habits::FireRobots,       Habits::TapTheBoss,
 };
 
 template <class Enum>
