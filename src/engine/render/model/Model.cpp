@@ -160,7 +160,7 @@ private:
             inner.copy = copy;
             if (part.Find("joint")) EnterJoint(part, inner);
             if (solid && !inner.emptied) AddShape(*solid, part, inner);
-            if (part.Find("use")) Use(part, outerPalette, inner);
+            if (part.Find("use")) Use(part, inner);
             AddChildren(part, inner);
         }
     }
@@ -174,7 +174,7 @@ private:
         _model.joints[context.joint].mesh.Add(solid, modelToJoint * placement, context.coat);
     }
 
-    void Use(const Data& part, const Palette& outerPalette, Context context) {
+    void Use(const Data& part, Context context) {
         const Data& use = part["use"];
         const std::string& path = use.Text();
         const std::size_t slash = path.rfind('/');
@@ -182,7 +182,7 @@ private:
 
         const bool wholeModel = Resources::FindFile(path, ".yaml").has_value();
         Scope scope(LayersOf(LoadFile(wholeModel ? path : path.substr(0, slash), use)));
-        if (const Data* palette = part.Find("palette")) scope.palette.Override(*palette, outerPalette);
+        scope.palette.InheritOverrides(context.scope->palette);
         context.scope = &scope;
         if (wholeModel) return AddModel(context);
         AddPart(scope.Define(path.substr(slash + 1), use), context);

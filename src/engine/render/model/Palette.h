@@ -15,6 +15,8 @@ public:
     void AddLayer(const Data& entries) { _layers.push_back(&entries); }
     // Replaces entries with colours that are read in another palette.
     void Override(const Data& entries, const Palette& source);
+    // A part that is recoloured hands that on to the models that it uses.
+    void InheritOverrides(const Palette& user) { _overrides = user._overrides; }
 
     Paint Read(const Data& text) const { return Read(text, {}, 0, 0); }
     // One colour or a list of them.
