@@ -6,6 +6,7 @@
 #include "foundation/records/conf/ConfBonuses.h"
 #include "foundation/records/conf/ConfBosses.h"
 #include "foundation/records/conf/ConfChallenges.h"
+#include "foundation/records/conf/ConfCity.h"
 #include "foundation/records/conf/ConfItems.h"
 #include "pack/ConfigSources.h"
 
@@ -61,10 +62,27 @@ void CheckChallenges(ConfigSources& sources) {
     });
 }
 
+void CheckCity(ConfigSources& sources) {
+    const Configs& store = sources.Store();
+    store.Foreach<ConfCityBuilding>([&](const ConfCityBuilding& building) {
+        sources.Check(store.EntryExists<ConfConsumable>(building.price.consumable), building.price,
+                      "a building's price names a consumable, even when it is free");
+    });
+    const uint32_t token = EnumHelper::IdFromConsumableType(EnumConsumable::RESEARCH_TOKEN);
+    store.Foreach<ConfLab>([&](const ConfLab& lab) {
+        for (const ConfResearchItem& research : lab.researches) {
+            sources.Check(!research.costs.empty(), research.costs, "a research needs a cost");
+            for (const ConfResearchCost& row : research.costs)
+                sources.Check(row.cost.consumable == token, row.cost, "research is paid for in research tokens");
+        }
+    });
+}
+
 }  // namespace
 
 void CheckContentRules(ConfigSources& sources) {
     CheckFixedIds(sources);
     CheckBonuses(sources);
     CheckChallenges(sources);
+    CheckCity(sources);
 }
