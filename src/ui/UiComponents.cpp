@@ -22,7 +22,9 @@
 #include "ui/hangar/HangarButtonWindow.h"
 #include "ui/hangar/HangarWithUpgradeWindow.h"
 #include "ui/hud/CoinsCounterWindow.h"
+#include "ui/hud/EnvironmentProgressionWindow.h"
 #include "ui/hud/FarmIndicator.h"
+#include "ui/hud/LootSubWindow.h"
 #include "ui/hud/NewEnvironmentProgressionWindow.h"
 #include "ui/hud/TargetWindows.h"
 #include "ui/market/GameMarketContent.h"
@@ -145,4 +147,8 @@ void RegisterUiComponents() {
     Templates::Register<LabWindow>();
     Templates::Register<UILabSection>();
     Templates::Register<UILabResearchElement>();
+    Templates::Register<EnvironmentProgressionItem>();
+    Templates::Register<EnvironmentProgressionWindow>();
+    Templates::Register<LootSubWindow>();
+    Templates::Register<LootSubWindowItem>();
 }

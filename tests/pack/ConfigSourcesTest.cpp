@@ -5,6 +5,7 @@
 #include "foundation/records/RecordList.h"
 #include "foundation/records/codec/Meta.h"
 #include "pack/BundleWriter.h"
+#include "pack/ContentRules.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -82,6 +83,25 @@ available:
     sources.Check(true, bosses, "fine");
     sources.Check(false, bosses.available[0]->prefabVariants[1], "no such model");
     EXPECT_THAT(sources.Problems(), ElementsAre("content/configs/bosses.yaml:6: no such model"));
+}
+
+TEST_F(ConfigSourcesTest, ContentThatWouldBreakTheGameIsRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"record: ConfMainFarmPoints\navailable:\n- type: POD\n  stagesHp: [0.3, 0.6, 0]", "4: stagesHp descends to 0"},
+        {"record: ConfMainFarmPoints\navailable:\n- prefabVariants: [Nobody]", "3: there is no file \"Nobody.yaml\""},
+        {"record: ConfSkill\ntitle: untranslated", "2: there is no term \"untranslated\""},
+        {"record: ConfChallenge\ntiers: [{target_value: 10}]", "2: a challenge has two tiers or more"},
+        {"record: ConfGameNotifications\ntime: '25:00'", "2: a time of day reads 19:30"},
+    };
+    for (const auto& [yaml, problem] : cases) {
+        RestartEngine();
+        const TemporaryDirectory content;
+        content.Write("configs/a.yaml", yaml);
+        Resources::SetDirectories({content.Path()});
+        ConfigSources sources;
+        CheckContentRules(sources);
+        EXPECT_THAT(sources.Problems(), testing::Contains(std::string("content/configs/a.yaml:") + problem));
+    }
 }
 
 TEST_F(ConfigSourcesTest, TheBuiltBundleHoldsTheGamesOwnConfigs) {

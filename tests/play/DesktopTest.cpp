@@ -79,6 +79,29 @@ TEST_F(DesktopTest, MinimisesRestoresAndQuitsWhileMinimised) {
     EXPECT_EQ(game.Wait(), 0) << game.ErrorOutput();
 }
 
+TEST_F(DesktopTest, WhatClicksEarnIsThereAtTheNextStart) {
+    fs::copy_file(SourceDirectory() / "content/Scenes/loader.yaml", copy.Path() / "content/Scenes/loader.yaml",
+                  fs::copy_options::overwrite_existing);
+    // How long the boss takes to land depends on the machine, so each start clicks for twice as long as the last.
+    for (int clicks = 40; clicks <= 640; clicks *= 2) {
+        Process game = Launch();
+        ASSERT_TRUE(Logs(game, "Running")) << game.ErrorOutput();
+        Process({"env", display, "xdotool", "search", "--name", "^Lanternfall$", "windowfocus", "mousemove", "--window",
+                 "%1", "148", "220"})
+            .Wait();
+        for (int done = 0; done < clicks; done += 20)
+            Process({"env", display, "xdotool", "click", "--repeat", "20", "--delay", "200", "1"}).Wait();
+        game.Signal(SIGTERM);
+        ASSERT_EQ(game.Wait(), 0) << game.ErrorOutput();
+
+        copy.Write("script", "wait 15\nstate\n");
+        Process next({BuildDirectory() / "lanternfall-drive", "--data-dir", data.Path(), copy.Path() / "script"});
+        ASSERT_EQ(next.Wait(), 0) << next.ErrorOutput();
+        if (testing::Value(next.Output(), testing::ContainsRegex("\"COIN\":[1-9]"))) return;
+    }
+    FAIL() << "no click earned a coin that was saved";
+}
+
 TEST_F(DesktopTest, SaysInOneLineWhatIsMissing) {
     ExpectRefusal(Launch("DISPLAY="), "display");
     ExpectRefusal(Launch("DISPLAY=:59871"), "display");

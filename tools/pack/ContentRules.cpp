@@ -42,11 +42,14 @@ private:
         return _sources.Check(condition, part, rule);
     }
 
-    void Term(const std::string& term) { Expect(_terms.contains(term), term, fmt::format("there is no term \"{}\"", term)); }
+    void Term(const std::string& term) {
+        Expect(_terms.contains(term), term, fmt::format("there is no term \"{}\"", term));
+    }
     void Icon(const std::string& path) { File(path, ".svg"); }
     void Template(const std::string& path) { File(path, ".yaml"); }
     void File(const std::string& path, std::string_view extension) {
-        Expect(Resources::FindFile(path, extension).has_value(), path, fmt::format("there is no file \"{}{}\"", path, extension));
+        Expect(Resources::FindFile(path, extension).has_value(), path,
+               fmt::format("there is no file \"{}{}\"", path, extension));
     }
 
     template <class T>
@@ -58,13 +61,15 @@ private:
 
     // What a price is in must drop from a boss, or be won somewhere.
     void Earnable(const ConfPrice& price) {
-        if (!Expect(price.priceType == EnumOfferPrice::CONSUMABLE, price.priceType, "this is priced in a consumable")) return;
+        if (!Expect(price.priceType == EnumOfferPrice::CONSUMABLE, price.priceType, "this is priced in a consumable"))
+            return;
         const auto* currency = Record<ConfConsumable>(price.consumable);
         bool drops = false;
         _store.Foreach<ConfMainFarmLootProgression>([&](const ConfMainFarmLootProgression& loot) {
             for (const ConfMainFarmLootLevel& level : loot.additionalProgression)
                 for (const ConfLootSpawn& spawn : level.loot)
-                    if (const auto* item = _store.Find<ConfLootItem>(spawn.item)) drops |= item->item == price.consumable;
+                    if (const auto* item = _store.Find<ConfLootItem>(spawn.item))
+                        drops |= item->item == price.consumable;
         });
         Expect(!currency || drops, price.consumable, "bosses must go on dropping what a price is in");
     }
@@ -72,7 +77,8 @@ private:
     // Code finds these records by ids that it holds itself.
     void Check(const ConfInventoryItem& item) {
         const auto* consumable = dynamic_cast<const ConfConsumable*>(&item);
-        const uint32_t id = consumable ? EnumHelper::IdFromConsumableType(consumable->type) : EnumHelper::IdFromUniqueType(item.itemType);
+        const uint32_t id = consumable ? EnumHelper::IdFromConsumableType(consumable->type)
+                                       : EnumHelper::IdFromUniqueType(item.itemType);
         Expect(id == 0 || item.id == id, item.id, fmt::format("this item's id must be {:#010x}", id));
         if (!item.icon.empty()) Icon(item.icon);
     }
@@ -88,7 +94,8 @@ private:
         const bool oneCommon = levels.levels.size() == 1 && levels.levels[0].levelType == EnumLevelType::COMMON;
         if (!Expect(oneCommon, levels.levels, "there is one level, and it is COMMON")) return;
         const uint32_t& id = levels.levels[0].levelID;
-        Expect(Resources::FindFile(fmt::format("Levels/Level{}", id), ".yaml").has_value(), id, "this level has no template");
+        Expect(Resources::FindFile(fmt::format("Levels/Level{}", id), ".yaml").has_value(), id,
+               "this level has no template");
         Expect(!levels.original.empty(), levels.original, "the default sequence is not empty");
         for (const uint32_t& played : levels.original) Expect(played == id, played, "there is no such level");
         Expect(!levels.customPatterns.empty(), levels.customPatterns, "there is a pattern for later rounds");
@@ -96,7 +103,8 @@ private:
 
     void Check(const ConfGameBuffs& buffs) {
         for (const ConfBuff& buff : buffs.buffs) {
-            Expect(std::ranges::count(buffs.buffs, buff.buffType, &ConfBuff::buffType) == 1, buff.buffType, "a buff is listed once");
+            Expect(std::ranges::count(buffs.buffs, buff.buffType, &ConfBuff::buffType) == 1, buff.buffType,
+                   "a buff is listed once");
             Expect(!buff.progression.levels.empty(), buff.progression, "a buff has levels");
             if (!buff.view.icon.empty()) Icon(buff.view.icon);
         }
@@ -104,26 +112,32 @@ private:
 
     void Check(const ConfEnvironments& locations) {
         for (const std::string_view name : EnumNames(EnumEnvironment{}).subspan(1))
-            Expect(Has(locations.available, *ParseEnum<EnumEnvironment>(name), &ConfEnvironment::identify), locations.available, fmt::format("the location {} is missing", name));
+            Expect(Has(locations.available, *ParseEnum<EnumEnvironment>(name), &ConfEnvironment::identify),
+                   locations.available, fmt::format("the location {} is missing", name));
         for (const ConfEnvironment& location : locations.available) {
             Template(location.prefab);
             Icon(location.icon);
-            Expect(Color::Parse("#" + location.fogColor).has_value(), location.fogColor, "a fog colour is hex digits, with no #");
+            Expect(Color::Parse("#" + location.fogColor).has_value(), location.fogColor,
+                   "a fog colour is hex digits, with no #");
             Expect(!location.attacking.empty(), location.attacking, "a location has bosses");
             for (const EnumBoss& boss : location.attacking)
-                Expect(boss != EnumBoss::UNKNOWN && std::ranges::count(location.attacking, boss) == 1, boss, "a kind of boss appears once in a location");
+                Expect(boss != EnumBoss::UNKNOWN && std::ranges::count(location.attacking, boss) == 1, boss,
+                       "a kind of boss appears once in a location");
         }
     }
 
     void Check(const ConfMainFarmPoints& bosses) {
         for (const std::string_view name : EnumNames(EnumBoss{}).subspan(1))
-            Expect(Has(bosses.available, *ParseEnum<EnumBoss>(name), [](const auto& boss) { return boss->type; }), bosses.available, fmt::format("the boss {} is missing", name));
+            Expect(Has(bosses.available, *ParseEnum<EnumBoss>(name), [](const auto& boss) { return boss->type; }),
+                   bosses.available, fmt::format("the boss {} is missing", name));
         for (const auto& boss : bosses.available) {
             Icon(boss->icon);
             Expect(!boss->prefabVariants.empty(), boss->prefabVariants, "a boss has a template");
             for (const std::string& variant : boss->prefabVariants) Template(variant);
             const std::vector<float>& stages = boss->stagesHp;
-            Expect(!stages.empty() && stages.back() == 0 && std::ranges::adjacent_find(stages, std::less_equal()) == stages.end(), stages, "stagesHp descends to 0");
+            Expect(!stages.empty() && stages.back() == 0 &&
+                       std::ranges::adjacent_find(stages, std::less_equal()) == stages.end(),
+                   stages, "stagesHp descends to 0");
         }
     }
 
@@ -152,7 +166,8 @@ private:
         std::set<EnumSkillType> types;
         for (const uint32_t& id : catalogue.skills)
             if (const auto* skill = Record<ConfSkill>(id)) types.insert(skill->skillType);
-        Expect(types.size() == 29 && catalogue.skills.size() == 29, catalogue.skills, "there are 29 skills, each of its own type");
+        Expect(types.size() == 29 && catalogue.skills.size() == 29, catalogue.skills,
+               "there are 29 skills, each of its own type");
     }
 
     void Check(const ConfFarmsContainer& units) {
@@ -167,7 +182,8 @@ private:
                 Term(unit.spellbookName);
                 Term(unit.spellbookDesc);
             }
-            Expect(unit.skills.empty() || (unit.type != SIMPLE && unit.type != TAP), unit.skills, "soldiers and the tap weapon have no skills");
+            Expect(unit.skills.empty() || (unit.type != SIMPLE && unit.type != TAP), unit.skills,
+                   "soldiers and the tap weapon have no skills");
             CheckSkillsOf(unit);
         }
     }
@@ -178,11 +194,13 @@ private:
         for (const uint32_t& id : unit.skills)
             if (const auto* skill = Record<ConfSkill>(id)) skills.push_back(skill);
         for (const ConfSkill* skill : skills) {
-            Expect(unit.type != EnumClickerType::ROBOT || skill->needLevel == 0, skill->needLevel, "robots earn no experience, so their skills need level 0");
+            Expect(unit.type != EnumClickerType::ROBOT || skill->needLevel == 0, skill->needLevel,
+                   "robots earn no experience, so their skills need level 0");
             if (!Has(std::array{STRENGTH, BRAIN_BOOST, FORESIGHT}, skill->skillType)) continue;
             for (const ConfSkill* other : skills)
                 if (other->skillType == CRITICAL_STOMP || other->skillType == SUPER_CRITICAL_STOMP)
-                    Expect(skill->applyingOrder < other->applyingOrder, skill->applyingOrder, "this skill applies before the critical hits, or it erases them");
+                    Expect(skill->applyingOrder < other->applyingOrder, skill->applyingOrder,
+                           "this skill applies before the critical hits, or it erases them");
         }
     }
 
@@ -198,7 +216,8 @@ private:
         Expect(!bonus.levels.empty(), bonus.levels, "a bonus has levels");
         if (bonus.bonus_type != EnumBonusType::AIR_STRIKE) return;
         Expect(!bonus.canUpgrade, bonus.canUpgrade, "the air strike's level changes nothing, so it is not sold");
-        for (const ConfBonusLevel& level : bonus.levels) Expect(level.cooldown == 900, level.cooldown, "the air strike's cooldown is 900");
+        for (const ConfBonusLevel& level : bonus.levels)
+            Expect(level.cooldown == 900, level.cooldown, "the air strike's cooldown is 900");
     }
 
     void Check(const ConfGameBonuses& bonuses) {
@@ -208,12 +227,14 @@ private:
     void Check(const ConfChallenge& challenge) {
         Expect(challenge.tiers.size() >= 2, challenge.tiers, "a challenge has two tiers or more");
         const auto* bosses = _store.Find<ConfChallengeFarmPoints>("@main_farm/challenge_farm_point");
-        Expect(bosses && Has(bosses->available, challenge.boss, [](const auto& boss) { return boss->type; }), challenge.boss, "this boss has no entry");
+        Expect(bosses && Has(bosses->available, challenge.boss, [](const auto& boss) { return boss->type; }),
+               challenge.boss, "this boss has no entry");
         for (const ConfChallengeTier& tier : challenge.tiers) {
             Expect(tier.target_value >= 2, tier.target_value, "a target stays above 0 when halved");
             int bonuses = 0, unlocks = 0;
             for (const ConfChallengeReward& reward : tier.rewards) {
-                const bool isAmount = _store.Find<ConfConsumable>(reward.proto_id) || _store.Find<ConfLootItem>(reward.proto_id);
+                const bool isAmount =
+                    _store.Find<ConfConsumable>(reward.proto_id) || _store.Find<ConfLootItem>(reward.proto_id);
                 if (_store.Find<ConfBonus>(reward.proto_id)) {
                     ++bonuses;
                 } else if (!isAmount && Record<ConfInventoryItem>(reward.proto_id)) {
@@ -231,19 +252,24 @@ private:
             if (!challenge) return;
             for (const ConfChallengeTier& tier : challenge->tiers) {
                 for (const ConfChallengeReward& reward : tier.rewards) {
-                    if (const auto* bonus = _store.Find<ConfBonus>(reward.proto_id)) awarded.insert(EnumName(bonus->bonus_type));
-                    if (const auto* item = _store.Find<ConfInventoryItem>(reward.proto_id)) awarded.insert(EnumName(item->itemType));
+                    if (const auto* bonus = _store.Find<ConfBonus>(reward.proto_id))
+                        awarded.insert(EnumName(bonus->bonus_type));
+                    if (const auto* item = _store.Find<ConfInventoryItem>(reward.proto_id))
+                        awarded.insert(EnumName(item->itemType));
                 }
             }
         }
-        for (const std::string_view prize : {"MONEY", "ATTACK", "SPEED", "BANK", "LAB", "WHEEL_OF_FORTUNE", "MERGE_HOUSE", "TANKS_MERGE"})
+        for (const std::string_view prize :
+             {"MONEY", "ATTACK", "SPEED", "BANK", "LAB", "WHEEL_OF_FORTUNE", "MERGE_HOUSE", "TANKS_MERGE"})
             Expect(awarded.contains(prize), list.challenges, fmt::format("no challenge of this list awards {}", prize));
     }
 
     void Check(const ConfCityBuilding& building) {
         Term(building.name);
         if (!building.hintTerm.empty()) Term(building.hintTerm);
-        Earnable(building.price);
+        // The label shows the currency even when there is nothing to pay.
+        if (Record<ConfConsumable>(building.price.consumable) && building.price.priceType != EnumOfferPrice::FREE)
+            Earnable(building.price);
     }
 
     void Check(const ConfLab& lab) {
@@ -253,17 +279,21 @@ private:
             Expect(!research.costs.empty(), research.costs, "a research has costs");
             for (const ConfResearchCost& level : research.costs) {
                 Earnable(level.cost);
-                Expect(level.cost.consumable == EnumHelper::IdFromConsumableType(RESEARCH_TOKEN), level.cost.consumable, "research is priced in RESEARCH_TOKEN");
+                Expect(level.cost.consumable == EnumHelper::IdFromConsumableType(RESEARCH_TOKEN), level.cost.consumable,
+                       "research is priced in RESEARCH_TOKEN");
             }
         }
     }
 
     void Check(const ConfWheelOfFortune& wheel) {
-        Expect(wheel.onceDayPrice.priceType == EnumOfferPrice::FREE, wheel.onceDayPrice, "the once-a-day price is FREE");
-        Expect(wheel.defaultPrice.priceType != EnumOfferPrice::FREE, wheel.defaultPrice, "the default price is not FREE");
+        Expect(wheel.onceDayPrice.priceType == EnumOfferPrice::FREE, wheel.onceDayPrice,
+               "the once-a-day price is FREE");
+        Expect(wheel.defaultPrice.priceType != EnumOfferPrice::FREE, wheel.defaultPrice,
+               "the default price is not FREE");
         if (!Expect(!wheel.itemPacks.empty(), wheel.itemPacks, "the wheel has a pack of prizes")) return;
         for (const ConfWheelOfFortuneItems& pack : wheel.itemPacks) {
-            Expect(pack.items.size() == wheel.itemPacks[0].items.size(), pack.items, "every pack has a prize for each sector");
+            Expect(pack.items.size() == wheel.itemPacks[0].items.size(), pack.items,
+                   "every pack has a prize for each sector");
             for (const ConfWheelOfFortuneItem& sector : pack.items) {
                 for (const ConfWeightedItem* prize : {&sector.mainItem, &sector.replacingItem}) {
                     if (prize == &sector.replacingItem && prize->item.protoId == 0) continue;
@@ -278,10 +308,13 @@ private:
     void Check(const ConfDailyOffer& offer) {
         Expect(offer.sections.size() >= 3, offer.sections, "the offer has three sections or more");
         for (const ConfDailyOfferSection& section : offer.sections) {
-            Expect(Has(section.possibleItems, COIN, [](const auto& item) { return item.offerItem.item; }), section.possibleItems, "each section has a COIN item");
+            Expect(Has(section.possibleItems, COIN, [](const auto& item) { return item.offerItem.item; }),
+                   section.possibleItems, "each section has a COIN item");
             for (const ConfDailyOfferItem& item : section.possibleItems) {
                 Icon(item.iconPath);
-                Expect(Has(std::array{COIN, TICKET, CARDS, PANZER_SKILL_POINTS, HELICOPTER_SKILL_POINTS}, item.offerItem.item), item.offerItem.item, "the offer cannot pay this");
+                Expect(Has(std::array{COIN, TICKET, CARDS, PANZER_SKILL_POINTS, HELICOPTER_SKILL_POINTS},
+                           item.offerItem.item),
+                       item.offerItem.item, "the offer cannot pay this");
             }
         }
     }
@@ -298,7 +331,9 @@ private:
     void Check(const ConfGameNotifications& notifications) {
         unsigned hour = 0, minute = 0;
         char extra = 0;
-        Expect(std::sscanf(notifications.time.c_str(), "%2u:%2u%c", &hour, &minute, &extra) == 2 && hour < 24 && minute < 60, notifications.time, "a time of day reads 19:30");
+        Expect(std::sscanf(notifications.time.c_str(), "%2u:%2u%c", &hour, &minute, &extra) == 2 && hour < 24 &&
+                   minute < 60,
+               notifications.time, "a time of day reads 19:30");
         std::set<std::string> ids;
         for (const auto* list : {&notifications.defaultPerDay, &notifications.custom}) {
             for (const ConfNotification& notification : *list) {
@@ -317,7 +352,8 @@ private:
 
 void CheckContentRules(ConfigSources& sources) {
     Rules(sources)
-        .CheckAll<ConfInventoryItem, ConfLootItem, ConfGameLevels, ConfGameBuffs, ConfEnvironments, ConfMainFarmPoints, ConfChallengeFarmPoints,
-                  ConfMainFarmLootProgression, ConfSkill, ConfSkillsData, ConfFarmsContainer, ConfGameMarket, ConfBonus, ConfGameBonuses, ConfChallenge,
-                  ConfChallengeProgress, ConfCityBuilding, ConfLab, ConfWheelOfFortune, ConfDailyOffer, ConfDailyReward, ConfGameNotifications>();
+        .CheckAll<ConfInventoryItem, ConfLootItem, ConfGameLevels, ConfGameBuffs, ConfEnvironments, ConfMainFarmPoints,
+                  ConfChallengeFarmPoints, ConfMainFarmLootProgression, ConfSkill, ConfSkillsData, ConfFarmsContainer,
+                  ConfGameMarket, ConfBonus, ConfGameBonuses, ConfChallenge, ConfChallengeProgress, ConfCityBuilding,
+                  ConfLab, ConfWheelOfFortune, ConfDailyOffer, ConfDailyReward, ConfGameNotifications>();
 }

@@ -28,8 +28,7 @@ void WindowsController::Describe(Fields& fields) {
 }
 
 void WindowsController::Init() {
-    for (const std::string& path : Resources::List("UI/Windows", ".yaml"))
-        if (Window* window = Templates::Get(path).GetComponent<Window>()) AddTemplate(window);
+    for (Window* window : Assets::LoadAll<Window>("UI/Windows")) AddTemplate(window);
     _canvas->SetSortingOrder(SORTING_ORDER);
     _tutorialController->Init(_windowContainer);
     _tutorialController->OnWindowMoved.Connect(this, &WindowsController::Restack);
