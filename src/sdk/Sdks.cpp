@@ -1,10 +1,12 @@
 #include "sdk/Sdks.h"
 
 #include "engine/platform/RunScoped.h"
+#include "sdk/ads/CrossPromo.h"
 #include "sdk/ads/LocalMediation.h"
 #include "sdk/ads/LocalPreBid.h"
 #include "sdk/analytics/LocalAnalytics.h"
 #include "sdk/haptics/LocalHaptics.h"
+#include "sdk/network/Ping.h"
 #include "sdk/remote/LocalRemoteService.h"
 #include "sdk/social/LocalSocial.h"
 
@@ -16,6 +18,14 @@ IAdMediation& Mediation() {
 
 IPreBid& PreBid() {
     return RunScoped<LocalPreBid>();
+}
+
+ICrossPromo& CrossPromo() {
+    return RunScoped<LocalCrossPromo>();
+}
+
+IPinger& Pinger() {
+    return RunScoped<IPinger, SilentPinger>();
 }
 
 IRemoteService& RemoteService() {

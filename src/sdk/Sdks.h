@@ -2,8 +2,10 @@
 
 class IAdMediation;
 class IAttribution;
+class ICrossPromo;
 class IEventAnalytics;
 class IHaptics;
+class IPinger;
 class IPreBid;
 class IRemoteService;
 class ISecondAnalytics;
@@ -17,6 +19,8 @@ namespace Sdks {
 
 IAdMediation& Mediation();
 IPreBid& PreBid();
+ICrossPromo& CrossPromo();
+IPinger& Pinger();
 IRemoteService& RemoteService();
 IServiceAnalytics& ServiceAnalytics();
 IEventAnalytics& EventAnalytics();

@@ -1,11 +1,11 @@
 #include "services/publisher/AttributionWrapper.h"
 
-#include "core/settings/Settings.h"
 #include "sdk/Sdks.h"
 #include "sdk/analytics/Analytics.h"
+#include "services/publisher/AttributionIdConstants.h"
 
 void AttributionWrapper::StartAttribution() {
-    Sdks::Attribution().Start({.appToken = Settings::ATTRIBUTION_APP_TOKEN(),
+    Sdks::Attribution().Start({.appToken = AttributionIdConstants::AppToken(),
                                .environment = AttributionConfig::Environment::PRODUCTION,
                                .allowSuppressLogLevel = true,
                                .logLevel = AttributionConfig::LogLevel::SUPPRESS,

@@ -4,4 +4,5 @@
 class AttributionWrapper {
 public:
     static void StartAttribution();
+    static void Initialize() { StartAttribution(); }
 };

@@ -1,0 +1,10 @@
+#pragma once
+
+// An ad manager that can ask for all its ads again.
+class IMediationAdManager {
+public:
+    virtual void RequestAllAds() = 0;
+
+protected:
+    ~IMediationAdManager() = default;
+};
