@@ -48,7 +48,7 @@ void DailyReward::ResetReward() {
 
 void DailyReward::ResetTime() {
     _lastEntryTime = NetTime::Time();
-    _nextRewardTime = _lastEntryTime.AddSeconds(DAY_SECONDS);
+    _nextRewardTime = _lastEntryTime.AddDays(1);
 }
 
 void DailyReward::Load(const DataGame& data) {

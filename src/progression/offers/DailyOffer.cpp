@@ -36,7 +36,7 @@ void DailyOffer::RestoreItems() {
         const auto state = saved[i].wasReceived ? EnumOfferState::RECEIVED : EnumOfferState::LOADING;
         _items.push_back(similar == possible.end()
                              ? RandomizeItem(i, {})
-                             : std::make_shared<OfferItem>(*similar, saved[i].actualAmount, state));
+                             : std::make_shared<OfferItem>(OfferItem{*similar, saved[i].actualAmount, state}));
     }
     SaveItems();
 }
@@ -81,7 +81,7 @@ DailyOffer::Item DailyOffer::RandomizeItem(size_t section, const std::vector<Ite
     const ConfDailyOfferItem& conf = *candidates.at(Random::Range(0, static_cast<int>(candidates.size())));
     const ConfOfferItem& gift = conf.offerItem;
     return std::make_shared<OfferItem>(
-        conf, gift.item == EnumConsumable::COIN ? CoinGifts::ForMinutes(gift.amount) : gift.amount);
+        OfferItem{conf, gift.item == EnumConsumable::COIN ? CoinGifts::ForMinutes(gift.amount) : gift.amount});
 }
 
 void DailyOffer::FinishDraw() {
