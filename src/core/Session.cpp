@@ -39,6 +39,7 @@
 #include "ui/hud/CoinsCounterWindow.h"
 #include "ui/hud/NewEnvironmentProgressionWindow.h"
 #include "ui/hud/TargetWindows.h"
+#include "ui/settings/SettingsWindows.h"
 
 Session::Session() : _releaseScheduler(std::make_unique<AssetReleaseScheduler>()) {}
 Session::~Session() = default;
@@ -154,6 +155,7 @@ void Session::ShowUI() {
     }
     UI::ShowWindow<ChangeLocationWindow>();
     UI::ShowWindow<CoinsCounterWindow>()->SyncCoinsCounter(true);
+    UI::ShowWindow<SettingsButtonWindow>();
     if (_player->Bonuses().NeedShowUpgrades()) UI::ShowWindow<BonusesUpgradeButtonWindow>();
 }
 

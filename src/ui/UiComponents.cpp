@@ -50,6 +50,8 @@
 #include "ui/widgets/WidgetComponents.h"
 #include "ui/widgets/anchored/AnchoredWidgets.h"
 #include "ui/widgets/upgrade/UpgradeField.h"
+#include "ui/settings/SettingsWindows.h"
+#include "ui/settings/StatsWindow.h"
 
 void RegisterUiComponents() {
     RegisterWindowFrameworkComponents();
@@ -151,4 +153,9 @@ void RegisterUiComponents() {
     Templates::Register<EnvironmentProgressionWindow>();
     Templates::Register<LootSubWindow>();
     Templates::Register<LootSubWindowItem>();
+    Templates::Register<SettingsButtonWindow>();
+    Templates::Register<SettingsWindow>();
+    Templates::Register<GDPRWindow>();
+    Templates::Register<StatsWindow>();
+    Templates::Register<ClickInfo>();
 }

@@ -24,6 +24,7 @@
 #include "ui/hangar/HangarWithUpgradeWindow.h"
 #include "ui/hud/TargetWindows.h"
 #include "ui/wheel/WheelOfFortuneWindow.h"
+#include "ui/settings/StatsWindow.h"
 
 namespace {
 BaseChallengeMode* RunningChallenge() {
@@ -60,6 +61,7 @@ std::map<std::string, void (*)()> Samples() {
          [] {
              UI::ShowWindow<ChallengeResultWindow>(Save::Progress().GetCurrentOrFirstChallenge()->tiers.back().rewards);
          }},
+        {"StatsWindow", [] { UI::GetOrCreateWindow<StatsWindow>()->ShowAgain(); }},
         {"BankWindow", [] { UI::ShowWindow<BankWindow>()->Init(G::GetLevel()->GetBank()); }},
         {"TutorialWindow", [] { UI::ShowWindow<TutorialWindow>(G::GetLevel()->MainFarm().Get()); }},
     };

@@ -42,6 +42,9 @@ public:
     static std::string VI_KEY() { return Text("VI_KEY"); }
     static std::string TIME_SERVER_URL() { return Text("TIME_SERVER_URL"); }
     static std::string REMOTE_CONFIG_URL() { return Text("REMOTE_CONFIG_URL"); }
+    static std::string PRIVACY_URL() { return Text("PRIVACY_URL"); }
+    static std::string TERMS_OF_SERVICE_URL() { return Text("TERMS_OF_SERVICE_URL"); }
+    static std::string STORE_URL() { return Text("STORE_URL"); }
 
     static std::string SOCIAL_APP_ID() { return Text("SOCIAL_APP_ID"); }
     static std::string ACQUISITION_KEY() { return Text("ACQUISITION_KEY"); }

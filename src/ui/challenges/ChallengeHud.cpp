@@ -12,9 +12,11 @@
 #include "ui/hud/NewEnvironmentProgressionWindow.h"
 #include "ui/hud/TargetWindows.h"
 #include "ui/merge/MergeButtonWindow.h"
+#include "ui/settings/SettingsWindows.h"
 
 void ChallengeHud::Hide() {
     UI::HideWindow<CoinsCounterWindow>();
+    UI::HideWindow<SettingsButtonWindow>();
     UI::HideWindow<TicketButtonWindow>();
     UI::HideWindow<TicketsCounterWindow>();
     UI::HideWindow<MergeButtonWindow>();
@@ -26,6 +28,7 @@ void ChallengeHud::Hide() {
 
 void ChallengeHud::Show() {
     UI::ShowWindow<CoinsCounterWindow>();
+    UI::ShowWindow<SettingsButtonWindow>();
     UI::GetOrCreateWindow<TicketsCounterWindow>()->ShowAgain();
     UI::ShowWindow<TicketButtonWindow>()->SyncChallengeData();
     UI::ShowWindow<MainFarmerHpWindow>();
