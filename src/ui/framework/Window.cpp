@@ -28,7 +28,8 @@ void Window::HardShow() {
 }
 
 void Window::Appear(bool animated) {
-    if (IsVisible()) return;
+    // A closed window lives on for a frame after it has left. Brought back then, it could never be closed again.
+    if (IsVisible() || _isClosed) return;
     _animationIsPlaying = false;
     SetVisible(true);
     if (animated) Animate(OPEN_TRIGGER, _animationSettings->OpenAnimation());

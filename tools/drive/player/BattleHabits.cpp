@@ -89,6 +89,11 @@ bool Habits::DismissAds(KeenPlayer& player) {
     return true;
 }
 
+bool Habits::CloseSettings(KeenPlayer& player) {
+    return player.Press("GDPRWindow/Panel/Close") || player.Press("SettingsWindow/Panel/Close") ||
+           player.Press("StatsWindow/Panel/Close");
+}
+
 bool Habits::ReadDialogues(KeenPlayer& player) {
     for (const std::string& window : player.Sees().windows)
         if (window.starts_with("Tutorial") && player.Press(window)) return true;

@@ -5,6 +5,7 @@ class KeenPlayer;
 
 namespace Habits {
 bool DismissAds(KeenPlayer& player);
+bool CloseSettings(KeenPlayer& player);
 bool ReadDialogues(KeenPlayer& player);
 bool MergeSquads(KeenPlayer& player);
 bool WorkInHangar(KeenPlayer& player);
