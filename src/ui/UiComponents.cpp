@@ -40,6 +40,8 @@
 #include "ui/merge/TierView.h"
 #include "ui/merge/TierViewWindow.h"
 #include "ui/merge/TotalDamageWindows.h"
+#include "ui/settings/SettingsWindows.h"
+#include "ui/settings/StatsWindow.h"
 #include "ui/tutorial/TutorialBaseWindow.h"
 #include "ui/units/ChargeWindows.h"
 #include "ui/units/RobotPowerWindow.h"
@@ -50,8 +52,6 @@
 #include "ui/widgets/WidgetComponents.h"
 #include "ui/widgets/anchored/AnchoredWidgets.h"
 #include "ui/widgets/upgrade/UpgradeField.h"
-#include "ui/settings/SettingsWindows.h"
-#include "ui/settings/StatsWindow.h"
 
 void RegisterUiComponents() {
     RegisterWindowFrameworkComponents();

@@ -47,8 +47,8 @@ TEST_F(SettingsScenario, TheStatsHaveOneSetOfRowsAlsoAfterAFullScreenWindow) {
     G::GetPlayer().AddOrUpdateClicker(EnumClickerType::SIMPLE);
     game.Tap("SettingsButtonWindow/Stats");
     const auto rows = TextsUnder("StatsWindow/Panel/Rows");
-    EXPECT_THAT(rows, ElementsAre("Tap", testing::Ne("0"), "Soldiers", testing::Ne("0"), "Tanks", "0", "Helicopter", "0",
-                                  "Robots", "0", "Satellite", "0"));
+    EXPECT_THAT(rows, ElementsAre("Tap", testing::Ne("0"), "Soldiers", testing::Ne("0"), "Tanks", "0", "Helicopter",
+                                  "0", "Robots", "0", "Satellite", "0"));
     EXPECT_THAT(TextsUnder("StatsWindow/Panel/Total"),
                 ElementsAre(EndsWith(FloatExtension::Format(G::GetPlayer().GetDamagePerSecond()))));
 

@@ -23,8 +23,8 @@
 #include "ui/framework/WindowsController.h"
 #include "ui/hangar/HangarWithUpgradeWindow.h"
 #include "ui/hud/TargetWindows.h"
-#include "ui/wheel/WheelOfFortuneWindow.h"
 #include "ui/settings/StatsWindow.h"
+#include "ui/wheel/WheelOfFortuneWindow.h"
 
 namespace {
 BaseChallengeMode* RunningChallenge() {

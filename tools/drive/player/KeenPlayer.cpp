@@ -23,7 +23,7 @@ constexpr double THINKING_TIME = 0.2;
 // The most pressing first.
 constexpr bool (*HABITS[])(KeenPlayer&) = {
     Habits::DismissAds,                              //
-    Habits::CloseSettings, //
+    Habits::CloseSettings,                           //
     Habits::TakeDailyRewards, Habits::SpinTheWheel,  //
     Habits::ReadDialogues,    Habits::FightChallenges, Habits::MergeSquads, Habits::WorkInHangar,
     Habits::UpgradeBonuses,   Habits::VisitCity,       Habits::UseBonuses,  Habits::Shop,
