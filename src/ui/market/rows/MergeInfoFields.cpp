@@ -16,7 +16,7 @@
 namespace {
 template <class Group>
 bool IsFull(EnumClickerType kind) {
-    const auto* group = static_cast<const Group*>(G::GetPlayer().TryGetClicker(kind));
+    const auto* group = dynamic_cast<const Group*>(G::GetPlayer().TryGetClicker(kind));
     return group && group->ClickersCount() >= Group::MaxClickers;
 }
 }  // namespace
