@@ -18,11 +18,13 @@
 #include "foundation/log/Error.h"
 #include "foundation/log/Log.h"
 #include "foundation/records/conf/ConfLevels.h"
+#include "foundation/records/conf/ConfNotifications.h"
 #include "progression/challenges/BaseChallengeMode.h"
 #include "progression/challenges/TicketGenerator.h"
 #include "progression/city/Bank.h"
 #include "services/SDK.h"
 #include "services/ads/Ads.h"
+#include "services/notifications/NotificationController.h"
 #include "services/remote/RemoteData.h"
 #include "services/sound/Sound.h"
 #include "ui/framework/UI.h"
@@ -38,6 +40,14 @@ bool IsAnythingUnpaid() {
     bool unpaid = G::GetLevel()->Challenge()->IsOnStage();
     RunScoped<SaveHooks>().askIfUnpaid.RaiseGuarded("G.Autosave", unpaid);
     return unpaid;
+}
+
+// The game is playable without reminders.
+void InitNotifications() {
+    Guarded("G.InitNotifications", [] {
+        const auto& conf = G::GetConfigs().Get<ConfGameNotifications>("@game_notifications");
+        ProvideRunScoped<NotificationController>(std::make_unique<NotificationController>(conf));
+    });
 }
 
 std::string NameOf(const Component* component) {
@@ -87,6 +97,7 @@ Routine G::Launch() {
 Routine G::Init(ILoader& loader) {
     LoadConfigs();
     LoadGameSettings();
+    InitNotifications();
     co_await loader.Load(nullptr, 0.4f);
 
     Sound::Init();
@@ -200,6 +211,8 @@ void G::OnApplicationPause(bool isPaused) {
 void G::OnApplicationQuit() {
     OnSettleUp().RaiseGuarded("G.OnApplicationQuit");
     if (!_session) return;
+    if (const auto* notifications = FindRunScoped<NotificationController>())
+        Guarded("G.OnApplicationQuit", [notifications] { notifications->OnApplicationQuit(); });
     UpdateSaveState();
     GetPlayer().DeInit();
 }

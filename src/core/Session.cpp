@@ -31,6 +31,8 @@
 #include "progression/wheel/WheelOfFortune.h"
 #include "services/ads/Ads.h"
 #include "services/analytics/DirectAnalytics.h"
+#include "services/pacing/AdsTimer.h"
+#include "services/pacing/RateUsTimer.h"
 #include "ui/bonuses/BonusesUpgradeWindow.h"
 #include "ui/challenges/TicketWindows.h"
 #include "ui/city/ChangeLocationWindow.h"
@@ -54,6 +56,7 @@ void Session::Init() {
     _player = std::make_unique<Player>();
     _player->Init();
     _player->OnChangeGrade.Connect(this, &Session::OnPlayerChangeGrade);
+    Object()->AddComponent<AdsTimer>();
     _tutorials = std::make_unique<TutorialManager>();
     _tutorials->Init();
     _initialized = true;
@@ -64,6 +67,10 @@ Player& Session::GetPlayer() const {
     return *_player;
 }
 
+AdsTimer* Session::GetAdsTimer() const {
+    return GetComponent<AdsTimer>();
+}
+
 void Session::Tick() {
     if (!_initialized) return;
     _player->Bonuses().Update();
@@ -71,6 +78,7 @@ void Session::Tick() {
     _tutorials->Tick();
     if (_wheelOfFortune) _wheelOfFortune->Tick();
     _releaseScheduler->Update();
+    if (_rateUsTimer) _rateUsTimer->Tick();
     Save::Lab().Update();
     TryShowRewards();
     if (_player->Bonuses().HasUnlockedBonus() && !UI::HasWindow<BonusesUpgradeButtonWindow>())
@@ -121,6 +129,7 @@ Routine Session::LoadLevelContent() {
     _rewardBonus = std::make_unique<RewardBonus>();
     if (_airStrikeBonus) _airStrikeBonus->Dispose();
     _airStrikeBonus = std::make_unique<AirStrikeBonus>();
+    _rateUsTimer = std::make_unique<RateUsTimer>();
 }
 
 bool Session::IsLevelReady() const {

@@ -7,12 +7,14 @@
 #include "engine/scene/Component.h"
 
 enum class EnumUpgradeTanksType : int32_t;
+class AdsTimer;
 class AirStrikeBonus;
 class AssetReleaseScheduler;
 class DailyOffer;
 class GameMarket;
 class Level;
 class Player;
+class RateUsTimer;
 class RewardBonus;
 class TutorialManager;
 class WheelOfFortune;
@@ -41,7 +43,9 @@ public:
     Ref<Level> GetLevel() const { return _level; }
     GameMarket* Market() const { return _market.get(); }
     AirStrikeBonus* GetAirStrikeBonus() const { return _airStrikeBonus.get(); }
-    // Null until the first level is ready.
+    AdsTimer* GetAdsTimer() const;
+    // These two are null until the first level is ready.
+    RateUsTimer* GetRateUsTimer() const { return _rateUsTimer.get(); }
     DailyOffer* GetDailyOffer() const { return _dailyOffer.get(); }
     // Null until the remote values have arrived.
     WheelOfFortune* GetWheelOfFortune() const { return _wheelOfFortune.get(); }
@@ -96,6 +100,7 @@ private:
     std::unique_ptr<TutorialManager> _tutorials;
     std::unique_ptr<DailyOffer> _dailyOffer;
     std::unique_ptr<WheelOfFortune> _wheelOfFortune;
+    std::unique_ptr<RateUsTimer> _rateUsTimer;
     Ref<Level> _level;
     Ref<SceneObject> _levelHolder;
     RoutineHandle _building;

@@ -40,6 +40,8 @@
 #include "ui/merge/TierView.h"
 #include "ui/merge/TierViewWindow.h"
 #include "ui/merge/TotalDamageWindows.h"
+#include "ui/prompts/AdBreakWindows.h"
+#include "ui/prompts/RateUsWindow.h"
 #include "ui/settings/SettingsWindows.h"
 #include "ui/settings/StatsWindow.h"
 #include "ui/tutorial/TutorialBaseWindow.h"
@@ -158,4 +160,9 @@ void RegisterUiComponents() {
     Templates::Register<GDPRWindow>();
     Templates::Register<StatsWindow>();
     Templates::Register<ClickInfo>();
+    Templates::Register<AdBreakWindowVariant1>();
+    Templates::Register<AdBreakWindowVariant2>();
+    Templates::Register<CrossPromoPreview>();
+    Templates::Register<RateUsWindow>();
+    Templates::Register<RateUsStars>();
 }

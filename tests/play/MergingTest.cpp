@@ -50,6 +50,11 @@ protected:
 };
 
 TEST_F(Army, EveryKindIsBoughtInTheMarketAndFights) {
+    // It takes minutes and a few bosses: no interstitial or rating prompt may cover the market.
+    dataDirectory.Write("remote_config.json", R"({"InterStartSec": 9000})");
+    KillBoss();
+    Restart();
+    game.WaitForWindow("GameMarketWindow");
     game.Give("COIN", 1'000'000'000'000);
     Recruit(SIMPLE, 1);
     std::set<const SceneObject*> dealers;

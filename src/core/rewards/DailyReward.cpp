@@ -13,7 +13,9 @@ constexpr double DAY_SECONDS = 86400;
 DailyReward::DailyReward(const ConfDailyReward& conf) : _rewards(conf), _enterTime(NetTime::Time()) {}
 
 std::unique_ptr<DailyReward> DailyReward::Create(const ConfDailyReward& conf) {
-    return std::unique_ptr<DailyReward>(new DailyReward(conf));
+    std::unique_ptr<DailyReward> reward(new DailyReward(conf));
+    reward->OnCreated();
+    return reward;
 }
 
 std::optional<ConfRewardItem> DailyReward::TryGetReward() {

@@ -2,11 +2,12 @@
 // starts the ladder again.
 #pragma once
 
+#include "core/CreatedObjectNotifier.h"
 #include "core/rewards/TimeRewards.h"
 #include "core/time/DateTime.h"
 #include "foundation/records/conf/ConfTimeRewards.h"
 
-class DailyReward : public ITimeReward {
+class DailyReward : public ITimeReward, public INotifyCreation {
 public:
     static std::unique_ptr<DailyReward> Create(const ConfDailyReward& conf);
 

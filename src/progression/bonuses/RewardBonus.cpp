@@ -3,6 +3,7 @@
 #include "battle/units/BaseFarmer.h"
 #include "core/G.h"
 #include "core/Player.h"
+#include "core/Session.h"
 #include "engine/math/Random.h"
 #include "engine/math/Saturate.h"
 #include "engine/platform/EngineLog.h"
@@ -10,6 +11,7 @@
 #include "foundation/records/conf/ConfUnits.h"
 #include "services/ads/Ads.h"
 #include "services/analytics/ProductStatistics.h"
+#include "services/pacing/AdsTimer.h"
 #include "ui/bonuses/OfferWindows.h"
 #include "ui/framework/UI.h"
 #include "ui/hud/CoinsCounterWindow.h"
@@ -111,5 +113,8 @@ void RewardBonus::ShowReward(std::function<void()> onReceived) {
     _withdrawal.Stop();
     _view->SetFillAmount(1);
     if (!Ads::HasRewardVideo()) EngineLog::Error("Hasn't reward. You weren't supposed to be here");
-    WatchVideo("bonus", std::move(onReceived));
+    WatchVideo("bonus", [onReceived = std::move(onReceived)] {
+        G::GetSession()->GetAdsTimer()->Reset();
+        onReceived();
+    });
 }

@@ -43,7 +43,9 @@ Bank::Bank(const DataBank& progress) : _progress(progress) {
 }
 
 std::unique_ptr<Bank> Bank::Create(const DataBank& progress) {
-    return std::make_unique<Bank>(progress);
+    auto bank = std::make_unique<Bank>(progress);
+    bank->OnCreated();
+    return bank;
 }
 
 DataBank Bank::GetData() const {

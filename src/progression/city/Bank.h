@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/CreatedObjectNotifier.h"
 #include "engine/scene/Ref.h"
 #include "foundation/records/data/DataFeatures.h"
 
@@ -20,7 +21,7 @@ float GetCost(uint32_t level);
 std::string GetInfo(uint32_t level);
 }  // namespace BankInc
 
-class Bank : public Tracked {
+class Bank : public Tracked, public INotifyCreation {
 public:
     explicit Bank(const DataBank& progress);
     static std::unique_ptr<Bank> Create(const DataBank& progress);

@@ -100,6 +100,16 @@ TEST_F(WindowsTest, HidingKeepsTheInstanceAndClosingEndsIt) {
     EXPECT_TRUE(UI::IsVisible<First>());
 }
 
+TEST_F(WindowsTest, AClosedPopupGoesEvenIfItIsShownJustAsItLeaves) {
+    const Ref<Popup> popup = UI::ShowWindow<Popup>();
+    RunSeconds(0.5);
+    popup->Close();
+    popup->AnimationComplete();
+    popup->Show();
+    RunSeconds(0.5);
+    EXPECT_FALSE(popup);
+}
+
 TEST_F(WindowsTest, APopupLeavesOnlyAfterItsAnimationEvenWhileTimeStands) {
     Time::SetScale(0);
     const Ref<Popup> popup = UI::ShowWindow<Popup>();

@@ -83,7 +83,8 @@ void ScrollTowards(KeenPlayer& player, const SceneObject& row, const SceneObject
 }  // namespace
 
 bool Habits::DismissAds(KeenPlayer& player) {
-    if (!Look::FindObject("HouseAds/Card")) return false;
+    if (!Look::FindObject("HouseAds/Card"))
+        return player.Press("RateUsWindow/Panel/Close") || player.Press("AdBreakWindowVariant1/Panel/Continue");
     // A video is watched to its end.
     player.Press("HouseAds/Card/Close");
     return true;
