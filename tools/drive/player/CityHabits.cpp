@@ -2,6 +2,8 @@
 #include "battle/level/Level.h"
 #include "core/G.h"
 #include "core/Player.h"
+#include "core/save/Save.h"
+#include "core/state/Inventory.h"
 #include "drive/Driver.h"
 #include "drive/player/Habits.h"
 #include "drive/player/KeenPlayer.h"
@@ -16,7 +18,7 @@ constexpr double SECONDS_BETWEEN_VISITS = 150;
 constexpr double LONGEST_VISIT = 100;
 
 uint64_t Held(EnumConsumable item) {
-    return G::GetPlayer().GetRemainingConsumableItem(item);
+    return Save::Inventory().GetConsumableItemAmount(item);
 }
 
 bool UseBank(KeenPlayer& player) {
