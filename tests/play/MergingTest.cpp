@@ -3,6 +3,7 @@
 
 #include "battle/camera/CameraManager.h"
 #include "battle/units/formation/FormationGroup.h"
+#include "battle/units/robots/RobotClickerGroup.h"
 #include "core/state/PlayerProgress.h"
 #include "drive/player/KeenPlayer.h"
 #include "support/PlayScenario.h"
@@ -170,5 +171,16 @@ TEST_F(Army, TheKeenPlayerMakesRoomInFullRanks) {
     KeenPlayer(game).Play(15);
     EXPECT_GT(TiersOf(SIMPLE).front(), 0u);
     EXPECT_TRUE(game.LookAround().HasWindow("GameMarketWindow"));
+}
+
+TEST_F(Army, SpendingTheRobotsWholeChargeLeavesNone) {
+    auto& robots = dynamic_cast<RobotClickerGroup&>(*G::GetPlayer().AddOrUpdateClicker(ROBOT));
+    game.Step();
+    // A press as soon as there is a point: at 1.2, and two volleys later.
+    for (int volley = 0; volley < 5; ++volley) {
+        ASSERT_TRUE(robots.TryFarm());
+        robots.OnWindowButtonClick();
+    }
+    EXPECT_EQ(robots.GetPower(), 0);
 }
 }  // namespace

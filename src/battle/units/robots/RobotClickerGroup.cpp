@@ -49,7 +49,7 @@ void RobotClickerGroup::Update() {
 void RobotClickerGroup::Farm() {
     AnnounceVolley();
     StartRoutine(Volley(GenerateFarmInfo()));
-    _power = std::clamp(_power + _levelConf.chargePerAttack, 0.f, _levelConf.maxCharges);
+    AddCharge(_levelConf.chargePerAttack);
 }
 
 Routine RobotClickerGroup::Volley(SendFarmInfo hit) {
@@ -61,7 +61,7 @@ Routine RobotClickerGroup::Volley(SendFarmInfo hit) {
 
 void RobotClickerGroup::OnWindowButtonClick() {
     if (_power < 1) return;
-    _power -= 1;
+    AddCharge(-1);
     ChargeFarm();
 }
 
@@ -96,4 +96,9 @@ SendFarmInfo RobotClickerGroup::GenerateFarmInfo() const {
 float RobotClickerGroup::DamagePerSecond() const {
     if (ClickersCount() == 0) return 0;
     return GenerateFarmInfo().Strength * static_cast<float>(ClickersCount()) / _timer.DesiredTime();
+}
+
+void RobotClickerGroup::AddCharge(float amount) {
+    // In thousandths, or five volleys and two presses would leave "1E-07" on the button.
+    _power = std::clamp(std::round((_power + amount) * 1000) / 1000, 0.f, _levelConf.maxCharges);
 }

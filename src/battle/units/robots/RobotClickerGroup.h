@@ -30,6 +30,7 @@ private:
     void OnInit() override;
     void OnSetLevel() override;
     void Farm() override;
+    void AddCharge(float amount);
     Routine Volley(SendFarmInfo hit);
     AttackData SkilledAttack() const;
 
