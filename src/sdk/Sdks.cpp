@@ -1,6 +1,7 @@
 #include "sdk/Sdks.h"
 
 #include "engine/platform/RunScoped.h"
+#include "sdk/ads/AudioAds.h"
 #include "sdk/ads/CrossPromo.h"
 #include "sdk/ads/LocalMediation.h"
 #include "sdk/ads/LocalPreBid.h"
@@ -18,6 +19,10 @@ IAdMediation& Mediation() {
 
 IPreBid& PreBid() {
     return RunScoped<LocalPreBid>();
+}
+
+IAudioAds& AudioAds() {
+    return RunScoped<LocalAudioAds>();
 }
 
 ICrossPromo& CrossPromo() {

@@ -2,6 +2,7 @@
 
 class IAdMediation;
 class IAttribution;
+class IAudioAds;
 class ICrossPromo;
 class IEventAnalytics;
 class IHaptics;
@@ -19,6 +20,7 @@ namespace Sdks {
 
 IAdMediation& Mediation();
 IPreBid& PreBid();
+IAudioAds& AudioAds();
 ICrossPromo& CrossPromo();
 IPinger& Pinger();
 IRemoteService& RemoteService();

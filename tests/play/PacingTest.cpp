@@ -3,6 +3,8 @@
 #include "core/state/PlayerProgress.h"
 #include "core/time/DateTime.h"
 #include "engine/platform/Files.h"
+#include "sdk/Sdks.h"
+#include "sdk/ads/AudioAds.h"
 #include "services/ads/Ads.h"
 #include "support/PlayScenario.h"
 #include "ui/framework/UI.h"
@@ -102,4 +104,15 @@ TEST_F(PacingScenario, RemindersReplaceThoseOfAnEarlierQuit) {
     }
     EXPECT_THAT(daysAtSeven, testing::UnorderedElementsAre(15, 16, 17));
     EXPECT_EQ(atTen, 1) << "tomorrow's gift";
+}
+
+TEST_F(PacingScenario, AudioAdsGetConsentOnceTheyHaveStartedUnlessSwitchedOff) {
+    for (const int timer : {30, -1}) {
+        RestartWith(fmt::format(R"(, "AudioAdsTimer": {})", timer));
+        auto& audio = dynamic_cast<LocalAudioAds&>(Sdks::AudioAds());
+        EXPECT_FALSE(audio.hasConsent);
+        audio.isInitialized = true;
+        game.Step(2);
+        EXPECT_EQ(audio.hasConsent, timer != -1);
+    }
 }

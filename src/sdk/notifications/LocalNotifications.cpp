@@ -62,3 +62,9 @@ void LocalNotifications::Cancel(int id) {
     file["notifications"].erase(std::to_string(id));
     Write(file);
 }
+
+void LocalNotifications::CancelAll() {
+    Json file = Read();
+    file["notifications"].clear();
+    Write(file);
+}

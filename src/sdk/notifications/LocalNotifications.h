@@ -22,4 +22,5 @@ void RegisterChannel(const NotificationChannel& channel);
 int Send(const std::string& title, const std::string& text, double fireTime, const std::string& channelId);
 NotificationStatus Status(int id, double now);
 void Cancel(int id);
+void CancelAll();
 }  // namespace LocalNotifications

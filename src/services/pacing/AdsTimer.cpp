@@ -9,6 +9,8 @@
 #include "core/state/GlobalTime.h"
 #include "engine/platform/EngineLog.h"
 #include "engine/platform/Time.h"
+#include "sdk/Sdks.h"
+#include "sdk/ads/AudioAds.h"
 #include "services/ads/Ads.h"
 #include "services/pacing/QuietMoment.h"
 #include "ui/bonuses/BonusesWindow.h"
@@ -28,10 +30,15 @@ bool IsAnyOf(const Window* window) {
 double SecondsSinceFirstEntry() {
     return Save::GlobalTime().SpentTime().TotalSeconds();
 }
+
+Routine SetAudioSDKGdpr() {
+    co_await Until([] { return Sdks::AudioAds().IsInitialized(); });
+    Sdks::AudioAds().SetGdprConsent(true);
+}
 }  // namespace
 
 std::vector<std::string> AdsTimer::RemoteKeys() const {
-    return {"InterStartSec",      "InterDelaySec", "ShowInterAfterCloseWindow", "CrossPromoStartShow",
+    return {"InterStartSec",      "InterDelaySec", "ShowInterAfterCloseWindow", "AudioAdsTimer", "CrossPromoStartShow",
             "CrossPromoDuration", "AdBreakType",   "NeedShowAdBreak",           "RewardInter"};
 }
 
@@ -53,6 +60,7 @@ void AdsTimer::ApplyRequestResult(const RemoteDataValue& dataValue) {
     _crossPromoEnabled = number("CrossPromoStartShow") > 0;
     if (_crossPromoEnabled) _crossPromoTimer.Reset(static_cast<float>(number("CrossPromoStartShow")));
     _crossPromoDuration = static_cast<float>(number("CrossPromoDuration"));
+    if (number("AudioAdsTimer") != -1) StartRoutine(SetAudioSDKGdpr());
     SetAdBreakType(flag("NeedShowAdBreak") ? number("AdBreakType") : 0);
     _needWaitingBeforeInter = IsTooEarly();
     _needWaitingForCloseAnyWindow = flag("ShowInterAfterCloseWindow");
