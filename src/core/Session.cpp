@@ -182,7 +182,13 @@ void Session::SkipLevel() {
 void Session::BuildLevel() {
     UI::HideVisibleStack();
     _building.Stop();
-    _building = StartRoutine(CreateLevel());
+    _building = StartRoutine(RebuildLevel());
+}
+
+Routine Session::RebuildLevel() {
+    co_await CreateLevel();
+    // The windows went with the old level, and come back with the new boss.
+    co_await ShowStartUI();
 }
 
 void Session::OnLevelEndedHandler(EnumLevelResult result) {
@@ -196,7 +202,8 @@ void Session::MultiplyEarnedCoins(int multiplier) {
     _earnedCoins = SaturatingMul(_earnedCoins, multiplier);
 }
 void Session::SaveEarnedCoins() {
-    Save::Inventory().AddConsumableItem(EnumConsumable::COIN, Saturate<uint64_t>(_earnedCoins));
+    // Banked coins are spent from the count, so that a second window cannot bank them again.
+    Save::Inventory().AddConsumableItem(EnumConsumable::COIN, Saturate<uint64_t>(std::exchange(_earnedCoins, 0)));
 }
 
 bool Session::IsExploredItem(EnumConsumable item) {

@@ -57,6 +57,7 @@ public:
     void SaveState();
 
     void SkipLevel();
+    // Hides every window, builds the level afresh and brings the interface back.
     void BuildLevel();
     void Restart() { BuildLevel(); }
     void OnLevelEndedHandler(EnumLevelResult result);
@@ -65,6 +66,7 @@ public:
     int EarnedCoins() const { return _earnedCoins; }
     void AddEarnedCoins(int amount);
     void MultiplyEarnedCoins(int multiplier);
+    // Adds them to the coins and starts the count again.
     void SaveEarnedCoins();
 
     // Whether the player has a use for it yet. The second takes the id of its config.
@@ -83,6 +85,7 @@ public:
 
 private:
     Routine LoadLevel();
+    Routine RebuildLevel();
     Routine LoadLevelContent();
     Task<Level*> CreateLevelById(uint32_t id);
     void TryClear();

@@ -23,6 +23,7 @@
 #include "ui/framework/WindowsController.h"
 #include "ui/hangar/HangarWithUpgradeWindow.h"
 #include "ui/hud/TargetWindows.h"
+#include "ui/launcher/TestPlayWindow.h"
 #include "ui/settings/StatsWindow.h"
 #include "ui/wheel/WheelOfFortuneWindow.h"
 
@@ -64,6 +65,9 @@ std::map<std::string, void (*)()> Samples() {
         {"StatsWindow", [] { UI::GetOrCreateWindow<StatsWindow>()->ShowAgain(); }},
         {"BankWindow", [] { UI::ShowWindow<BankWindow>()->Init(G::GetLevel()->GetBank()); }},
         {"TutorialWindow", [] { UI::ShowWindow<TutorialWindow>(G::GetLevel()->MainFarm().Get()); }},
+        {"ChestsWindow", &TestPlayWindow::ShowChest},
+        {"OfflineWindow", &TestPlayWindow::ShowOffline},
+        {"DailyWindow", &TestPlayWindow::ShowDaily},
     };
 }
 }  // namespace

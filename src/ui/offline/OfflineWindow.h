@@ -1,0 +1,77 @@
+// Coins for the time away: the popup that offers them, and the same offer as a panel that waits ten minutes between
+// offers. Either way a video multiplies them, and the coins come by plane.
+#pragma once
+
+#include "core/time/DateTime.h"
+#include "progression/airsupport/RewardsPack.h"
+#include "services/remote/IRemoteListener.h"
+#include "ui/framework/HiddenWindows.h"
+#include "ui/framework/Window.h"
+#include "ui/widgets/reward/BaseRewardSection.h"
+
+class Label;
+class OfflineReward;
+class TimerView;
+
+namespace OfflineCoins {
+// `multiplier` packs of `amount` coins each.
+Delivery Packs(int multiplier, int amount);
+}  // namespace OfflineCoins
+
+class OfflineWindow : public ParameterWindow<int>, public IRemoteListener {
+public:
+    // In front of the HUD, with the other popups.
+    int ZOrder() const override { return -10; }
+    std::vector<std::string> RemoteKeys() const override { return {"RewardButtonType"}; }
+    void ApplyRequestResult(const RemoteDataValue& dataValue) override;
+
+private:
+    void Describe(Fields& fields) override;
+    void OnInit() override;
+    void OnShow(int amount) override;
+    BaseRewardSection* TargetRewardSection() const;
+    void OnRewardSectionResult(EnumRewardResult result);
+    void AddCoins(int multiplier) const;
+    void Closing();
+
+    Ref<BaseRewardSection> _rewardButtons;
+    Ref<BaseRewardSection> _miniGameRewardButton;
+    Ref<Label> _coinsEarn;
+    int _bonusAmount = 0;
+    HiddenWindows _hidedWindows;
+    int64_t _rewardSectionType = 0;
+};
+
+class OfflineRewardSection : public Component, public IRemoteListener {
+public:
+    enum class State { AVAILABLE, LOADING_REWARD };
+    static constexpr double SECONDS_AROUND_REWARDS = 600;
+
+    Event<const Delivery&> OnNeedReward;
+
+    void Init(OfflineReward& reward);
+    bool HasReward() const { return _offlineReward && _state == State::AVAILABLE; }
+    // Negative once the next offer is due.
+    TimeSpan TimeToNextReward() const;
+
+    std::vector<std::string> RemoteKeys() const override { return {"RewardButtonType"}; }
+    void ApplyRequestResult(const RemoteDataValue& dataValue) override;
+
+private:
+    void Describe(Fields& fields) override;
+    void Update() override;
+    int CurrentOffer() const;
+    void EnableAvailableView(int rewardAmount);
+    void EnableLoadingRewardView();
+    void OnRewardSectionResult(EnumRewardResult result);
+    void AddCoins(int multiplier);
+
+    Ref<SceneObject> _availableContainer;
+    Ref<BaseRewardSection> _rewardButtons;
+    Ref<Label> _coinsEarn;
+    Ref<TimerView> _timerView;
+    State _state = State::LOADING_REWARD;
+    OfflineReward* _offlineReward = nullptr;
+    int64_t _rewardSectionType = 0;
+    int _bonusAmount = 0;
+};
