@@ -1,7 +1,11 @@
+#include "core/rewards/OfflineReward.h"
 #include "core/settings/Settings.h"
 #include "core/state/Buffs.h"
 #include "core/state/PlayerProgress.h"
 #include "engine/canvas/input/Input.h"
+#include "engine/math/Saturate.h"
+#include "foundation/extensions/FloatExtension.h"
+#include "foundation/pool/Assets.h"
 #include "progression/airsupport/AirSupport.h"
 #include "progression/offers/CoinGifts.h"
 #include "services/ads/Ads.h"
@@ -9,8 +13,10 @@
 #include "ui/chests/ChestsWindow.h"
 #include "ui/dev/CheatsHotkeys.h"
 #include "ui/framework/UI.h"
+#include "ui/hud/CoinsCounterWindow.h"
 #include "ui/level/LevelEndWindows.h"
 #include "ui/market/GameMarketWindow.h"
+#include "ui/offline/OfflineWindow.h"
 
 namespace {
 
@@ -139,6 +145,35 @@ TEST_F(Launcher, TimeAwayIsFlownInAsOnePackForEachMultiplierAndTheHudComesBack) 
     game.Wait(20);
     const uint64_t paid = Coins() - before;
     EXPECT_TRUE(paid == 2u * amount || paid == 3u * amount || paid == 5u * amount) << paid << " for " << amount;
+}
+
+TEST_F(Launcher, TheTimeAwayPanelWaitsTenMinutesBetweenOffersAndHandsOverItsCoins) {
+    G::GetPlayer().AddOrUpdateClicker(EnumClickerType::SIMPLE);
+    auto& away = dynamic_cast<OfflineReward&>(G::GetTimeRewards().Offline());
+    away.ResetTime();
+    game.Wait(240);
+    auto* panel = Assets::Create<OfflineRewardSection>("UI/Offline/RewardSection",
+                                                       UI::GetOrCreateWindow<CoinsCounterWindow>()->Object());
+    std::vector<Delivery> handed;
+    panel->OnNeedReward.Connect(panel, [&](const Delivery& packs) { handed.push_back(packs); });
+    panel->Init(away);
+    game.Step();
+    EXPECT_FALSE(panel->HasReward());
+    EXPECT_NEAR(panel->TimeToNextReward().TotalSeconds(), 360, 1);
+    const std::string path = Look::PathOf(*panel->Object());
+    EXPECT_THAT(TextAt(path + "/Wait/View/Label"), testing::StartsWith("5 min 59"));
+
+    game.Wait(361);
+    ASSERT_TRUE(panel->HasReward());
+    const uint32_t offer = away.TryGetReward()->item.amount;
+    EXPECT_EQ(offer, Saturate<uint32_t>(G::GetPlayer().GetDamagePerSecond() * 600));
+    EXPECT_EQ(TextAt(path + "/Available/Coins/Label"), FloatExtension::Format(static_cast<float>(offer)));
+    TapOnceInReach(path + "/Available/Reward/Skip/Button");
+    ASSERT_EQ(handed.size(), 1u);
+    ASSERT_EQ(handed[0].size(), 1u);
+    EXPECT_EQ(handed[0][0].Items().at(0).amount, offer);
+    EXPECT_FALSE(panel->HasReward());
+    EXPECT_NEAR(panel->TimeToNextReward().TotalSeconds(), 600, 1);
 }
 
 TEST_F(Launcher, TheDailyWindowPaysMinutesOfDamageOnceAndClosesOnEitherAnswer) {

@@ -26,12 +26,8 @@ void DailyWindow::OnInit() {
     ListenRemoteData();
 }
 
-void DailyWindow::ApplyRequestResult(const RemoteDataValue& dataValue) {
-    _rewardSectionType = dataValue.Results.at("RewardButtonType").LongValue();
-}
-
 BaseRewardSection* DailyWindow::TargetRewardSection() const {
-    return _rewardSectionType != 0 ? _miniGameReward : _rewardSection;
+    return Choose(_rewardSection, _miniGameReward);
 }
 
 void DailyWindow::OnShow(std::shared_ptr<DailyReward> ladder) {

@@ -4,20 +4,17 @@
 
 #include <memory>
 
-#include "services/remote/IRemoteListener.h"
 #include "ui/daily/DailyRewardView.h"
 #include "ui/framework/HiddenWindows.h"
 #include "ui/framework/Window.h"
-#include "ui/widgets/reward/BaseRewardSection.h"
+#include "ui/widgets/reward/RewardSectionChoice.h"
 
 class DailyReward;
 
-class DailyWindow : public ParameterWindow<std::shared_ptr<DailyReward>>, public IRemoteListener {
+class DailyWindow : public ParameterWindow<std::shared_ptr<DailyReward>>, public RewardSectionChoice {
 public:
     // In front of the HUD, with the other popups.
     int ZOrder() const override { return -10; }
-    std::vector<std::string> RemoteKeys() const override { return {"RewardButtonType"}; }
-    void ApplyRequestResult(const RemoteDataValue& dataValue) override;
 
 private:
     void Describe(Fields& fields) override;
@@ -44,6 +41,5 @@ private:
     int _powerAmount = 1;
     bool _isClosing = false;
     HiddenWindows _hidedWindows;
-    int64_t _rewardSectionType = 0;
     float _playerDamagePerMinute = 0;
 };

@@ -38,12 +38,8 @@ void OfflineWindow::OnInit() {
     ListenRemoteData();
 }
 
-void OfflineWindow::ApplyRequestResult(const RemoteDataValue& dataValue) {
-    _rewardSectionType = dataValue.Results.at("RewardButtonType").LongValue();
-}
-
 BaseRewardSection* OfflineWindow::TargetRewardSection() const {
-    return _rewardSectionType != 0 ? _miniGameRewardButton : _rewardButtons;
+    return Choose(_rewardButtons, _miniGameRewardButton);
 }
 
 void OfflineWindow::OnShow(int amount) {
@@ -92,10 +88,6 @@ void OfflineRewardSection::Init(OfflineReward& reward) {
     else
         EnableLoadingRewardView();
     ListenRemoteData();
-}
-
-void OfflineRewardSection::ApplyRequestResult(const RemoteDataValue& dataValue) {
-    _rewardSectionType = dataValue.Results.at("RewardButtonType").LongValue();
 }
 
 TimeSpan OfflineRewardSection::TimeToNextReward() const {

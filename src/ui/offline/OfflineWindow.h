@@ -4,10 +4,9 @@
 
 #include "core/time/DateTime.h"
 #include "progression/airsupport/RewardsPack.h"
-#include "services/remote/IRemoteListener.h"
 #include "ui/framework/HiddenWindows.h"
 #include "ui/framework/Window.h"
-#include "ui/widgets/reward/BaseRewardSection.h"
+#include "ui/widgets/reward/RewardSectionChoice.h"
 
 class Label;
 class OfflineReward;
@@ -18,12 +17,10 @@ namespace OfflineCoins {
 Delivery Packs(int multiplier, int amount);
 }  // namespace OfflineCoins
 
-class OfflineWindow : public ParameterWindow<int>, public IRemoteListener {
+class OfflineWindow : public ParameterWindow<int>, public RewardSectionChoice {
 public:
     // In front of the HUD, with the other popups.
     int ZOrder() const override { return -10; }
-    std::vector<std::string> RemoteKeys() const override { return {"RewardButtonType"}; }
-    void ApplyRequestResult(const RemoteDataValue& dataValue) override;
 
 private:
     void Describe(Fields& fields) override;
@@ -39,10 +36,10 @@ private:
     Ref<Label> _coinsEarn;
     int _bonusAmount = 0;
     HiddenWindows _hidedWindows;
-    int64_t _rewardSectionType = 0;
 };
 
-class OfflineRewardSection : public Component, public IRemoteListener {
+// It offers its one section, whatever the remote key says.
+class OfflineRewardSection : public Component, public RewardSectionChoice {
 public:
     enum class State { AVAILABLE, LOADING_REWARD };
     static constexpr double SECONDS_AROUND_REWARDS = 600;
@@ -53,9 +50,6 @@ public:
     bool HasReward() const { return _offlineReward && _state == State::AVAILABLE; }
     // Negative once the next offer is due.
     TimeSpan TimeToNextReward() const;
-
-    std::vector<std::string> RemoteKeys() const override { return {"RewardButtonType"}; }
-    void ApplyRequestResult(const RemoteDataValue& dataValue) override;
 
 private:
     void Describe(Fields& fields) override;
@@ -72,6 +66,5 @@ private:
     Ref<TimerView> _timerView;
     State _state = State::LOADING_REWARD;
     OfflineReward* _offlineReward = nullptr;
-    int64_t _rewardSectionType = 0;
     int _bonusAmount = 0;
 };
