@@ -230,16 +230,29 @@ TEST_F(SwitchedOn, BuffsAreBoughtLevelByLevelForCoinsUntilTheirLast) {
     game.Open("MainWindow");
     EXPECT_TRUE(game.LookAround().FindTarget("MainWindow/Shop"));
     const std::string power = "MainWindow/Buffs/Row/Power";
-    Save::Inventory().SetConsumableItem(EnumConsumable::COIN, 100);
+    Save::Inventory().SetConsumableItem(EnumConsumable::COIN, 500);
     game.Step(2);
     EXPECT_EQ(TextAt(power + "/Price/Label"), "100");
+    // The second tap comes within a tenth of a second, and buys nothing.
     game.Tap(power);
     game.Tap(power);
     EXPECT_EQ(Save::Buffs().GetLevel(EnumBuffType::BUFF1), 1);
+    EXPECT_EQ(Coins(), 400u);
+    game.Wait(0.2);
+    game.Tap(power);
+    EXPECT_EQ(Save::Buffs().GetLevel(EnumBuffType::BUFF1), 2);
     EXPECT_EQ(Coins(), 0u);
 
+    // Short of coins, a video buys the level instead.
+    game.Wait(0.2);
+    ASSERT_TRUE(game.WaitUntil([&] { return TextAt(power + "/Price/Label") == "Free"; }, 10));
+    game.Tap(power);
+    EXPECT_EQ(Save::Buffs().GetLevel(EnumBuffType::BUFF1), 3);
+    EXPECT_EQ(Coins(), 0u);
+    WaitForAd();
+
     game.Give("COIN", 1000000);
-    for (int level = 2; level <= 5; ++level) {
+    for (int level = 4; level <= 5; ++level) {
         game.Wait(0.2);
         game.Tap(power);
     }
