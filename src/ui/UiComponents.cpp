@@ -18,6 +18,7 @@
 #include "ui/daily/DailyOfferView.h"
 #include "ui/daily/DailyRewardSection.h"
 #include "ui/daily/RewardsWindow.h"
+#include "ui/extras/ExtraWindows.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/hangar/HangarButtonWindow.h"
 #include "ui/hangar/HangarWithUpgradeWindow.h"
@@ -165,4 +166,8 @@ void RegisterUiComponents() {
     Templates::Register<CrossPromoPreview>();
     Templates::Register<RateUsWindow>();
     Templates::Register<RateUsStars>();
+    Templates::Register<SliderControlWindow>();
+    Templates::Register<JoystickWindow>();
+    Templates::Register<HPWindow>();
+    Templates::Register<ExpLevelProgressesWindow>();
 }
