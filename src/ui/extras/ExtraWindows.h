@@ -50,6 +50,7 @@ private:
 class HPWindow : public ParameterlessWindow {
 public:
     void SetTarget(EnemySoldier* target, Vec3 worldOffset);
+    EnemySoldier* Target() const { return _target.Get(); }
     void SetSliderMaxValue(float value);
 
 private:
