@@ -150,3 +150,28 @@ TEST_F(BattleScenario, TheJoysticksHintGoesAtTheFirstTouchForGood) {
     game.Tap(middle);
     EXPECT_FALSE(hint->IsActiveSelf());
 }
+
+TEST_F(SliderScenario, EachItemHoldsTheValuesNearestToIt) {
+    const SliderControl* control = ShowStates({7, 9, 12})->Control();
+    const std::pair<float, int> cases[] = {{0, 0}, {0.5f, 0}, {0.51f, 1}, {1.5f, 1}, {1.51f, 2}, {2, 2}, {2.1f, -1}};
+    for (const auto& [value, index] : cases)
+        EXPECT_EQ(control->GetDesiredActiveItemFromSliderValue(value), control->GetItem(index)) << value;
+    EXPECT_EQ(control->GetStateFromButton(nullptr), 0u);
+    EXPECT_EQ(control->GetStateFromButton(control->GetItem(2)), 12u);
+}
+
+TEST_F(SliderScenario, AStateListedTwiceIsRefusedAndTheItemsStay) {
+    SliderControl* control = ShowStates({7, 9})->Control();
+    EXPECT_THROW(control->SetControlStates({3, 3}), std::invalid_argument);
+    game.Step();
+    EXPECT_EQ(control->ItemsCount(), 2);
+    EXPECT_EQ(control->GetStateFromButton(control->GetItem(1)), 9u);
+}
+
+TEST_F(SliderScenario, AChoiceMadeRightAfterTheShowHolds) {
+    SliderControl* control = UI::ShowWindow<SliderControlWindow>(std::vector<uint32_t>{7, 9, 12})->Control();
+    control->SetActiveItemForState(12);
+    game.Wait(0.2);
+    EXPECT_EQ(control->GetActiveItemIndex(), 2);
+    EXPECT_EQ(control->GetSlider()->Value(), 2) << "it jumps to the first choice";
+}
