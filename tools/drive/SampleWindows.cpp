@@ -30,6 +30,7 @@
 #include "ui/hangar/HangarWithUpgradeWindow.h"
 #include "ui/hud/TargetWindows.h"
 #include "ui/settings/StatsWindow.h"
+#include "ui/tutorial/TutorialBaseWindow.h"
 #include "ui/wheel/WheelOfFortuneWindow.h"
 #include "ui/widgets/slider/SliderControl.h"
 
@@ -115,7 +116,11 @@ void SampleWindows::Open(const std::string& name) {
         if (TypeName(typeid(*window)) != name) continue;
         if (!dynamic_cast<const ParameterlessWindow*>(window))
             throw std::runtime_error(fmt::format("{} needs a line in tools/drive/SampleWindows.cpp", name));
-        return UI::Controller().GetOrCreateWindow(typeid(*window))->Show();
+        Window* shown = UI::Controller().GetOrCreateWindow(typeid(*window));
+        shown->Show();
+        // The commander's windows are shown speaking, as the tutorial shows them.
+        if (auto* tutorial = dynamic_cast<TutorialBaseWindow*>(shown)) tutorial->BeginDialog();
+        return;
     }
     throw std::invalid_argument(fmt::format("there is no window \"{}\"", name));
 }
