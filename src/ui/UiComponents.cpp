@@ -21,6 +21,7 @@
 #include "ui/daily/DailyWindow.h"
 #include "ui/daily/RewardsWindow.h"
 #include "ui/dev/CheatsHotkeys.h"
+#include "ui/extras/ExtraWindows.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/hangar/HangarButtonWindow.h"
 #include "ui/hangar/HangarWithUpgradeWindow.h"
@@ -185,4 +186,8 @@ void RegisterUiComponents() {
     Templates::Register<OfflineRewardSection>();
     Templates::Register<DailyWindow>();
     Templates::Register<CheatsHotkeys>();
+    Templates::Register<SliderControlWindow>();
+    Templates::Register<JoystickWindow>();
+    Templates::Register<HPWindow>();
+    Templates::Register<ExpLevelProgressesWindow>();
 }
