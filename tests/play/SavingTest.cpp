@@ -6,7 +6,8 @@
 #include "core/save/GameData.h"
 #include "core/state/ArmyData.h"
 #include "core/state/MainTargetSaveData.h"
-#include "support/BattleScenario.h"
+#include "progression/city/Bank.h"
+#include "support/PlayScenario.h"
 
 using enum EnumClickerType;
 
@@ -115,6 +116,37 @@ TEST_F(SavingTest, ADamagedSaveIsMendedAsItLoads) {
     EXPECT_EQ(group.Exp(), 0);
     EXPECT_TRUE(group.Skills().empty());
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Doesnt has skill with id12345")));
+}
+
+class RebuiltLevel : public PlayScenario {
+protected:
+    static std::vector<std::string> Windows() {
+        std::vector<std::string> names = Look::VisibleWindows();
+        std::ranges::sort(names);
+        return names;
+    }
+    static Bank& TheBank() { return G::GetLevel()->GetBank(); }
+    void WaitForHangar() {
+        ASSERT_TRUE(game.WaitUntil([] { return G::GetLevel()->Hangar() != nullptr; }, 10));
+        game.Wait(1);
+    }
+};
+
+TEST_F(RebuiltLevel, ShowsWhatTheFirstShowedAndPaysNoTimeAwayTwice) {
+    game.Give("TANKS_MERGE");
+    while (TheBank().CapLevel() < 100) TheBank().IncCapLevel();
+    TheBank().IncSpeedLevel();
+    Restart(100);
+    WaitForHangar();
+    const std::vector<std::string> windows = Windows();
+    const float coins = TheBank().CurrentCoins();
+    ASSERT_GT(coins, 40);
+
+    G::GetSession()->BuildLevel();
+    WaitForBoss();
+    WaitForHangar();
+    EXPECT_EQ(Windows(), windows);
+    EXPECT_NEAR(TheBank().CurrentCoins(), coins, 5);
 }
 
 }  // namespace
