@@ -1,12 +1,15 @@
 // When the game writes its save, and what a player finds at the next start.
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "battle/units/BaseFarmer.h"
 #include "core/loading/Loader.h"
 #include "core/save/GameData.h"
 #include "core/state/ArmyData.h"
 #include "core/state/MainTargetSaveData.h"
+#include "engine/platform/Files.h"
 #include "progression/city/Bank.h"
+#include "services/notifications/NotificationController.h"
 #include "support/PlayScenario.h"
 
 using enum EnumClickerType;
@@ -38,6 +41,16 @@ TEST_F(Scenario, TheLoadingBarFillsInStepsAndThenGoes) {
     EXPECT_THAT(steps, testing::IsSupersetOf({0.2f, 0.4f, 0.5f, 0.6f, 0.9f}));
     EXPECT_TRUE(std::ranges::is_sorted(steps));
     EXPECT_TRUE(G::GetSession()->IsLevelReady());
+}
+
+TEST_F(Scenario, AQuitDuringStartUpPlansTheRemindersAndWritesNoSave) {
+    game.Start();
+    while (!FindRunScoped<NotificationController>()) game.Step();
+    ASSERT_FALSE(G::GetSession());
+    game.Quit();
+    const auto reminders = nlohmann::json::parse(Files::Read(dataDirectory.Path() / "notifications.json").value());
+    EXPECT_FALSE(reminders.at("notifications").empty());
+    EXPECT_FALSE(std::filesystem::exists(dataDirectory.Path() / "game.dat"));
 }
 
 TEST_F(SavingTest, ProgressSurvivesAQuitAndARebuiltLevel) {
