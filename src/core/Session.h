@@ -84,8 +84,8 @@ public:
     void SetAirStrikeType(EnumAirStrikeType type, int64_t cooldown, int64_t reduce);
 
 private:
+    Routine Rebuild();
     Routine LoadLevel();
-    Routine RebuildLevel();
     Routine LoadLevelContent();
     Task<Level*> CreateLevelById(uint32_t id);
     void TryClear();
@@ -107,7 +107,12 @@ private:
     Ref<Level> _level;
     Ref<SceneObject> _levelHolder;
     RoutineHandle _building;
+    RoutineHandle _startUI;
+    bool _isStarted = false;
     int _earnedCoins = 0;
+    // Both as the remote values set them, for every level built after they came.
+    std::optional<EnumAirStrikeType> _airStrikeType;
+    bool _hasTanksType = false;
     EnumUpgradeTanksType _upgradeTanksType{};
     int _shootType = 1;
     bool _initialized = false;
