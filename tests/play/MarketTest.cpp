@@ -5,6 +5,7 @@
 #include "ui/framework/UI.h"
 #include "ui/shop/ConfirmationWindow.h"
 #include "ui/shop/ItemPreviewers.h"
+#include "ui/shop/ItemRewardWindow.h"
 #include "ui/shop/MarketUI.h"
 
 namespace {
@@ -71,6 +72,7 @@ TEST_F(MarketScenario, TheFirstTapChoosesAnItemAndTheSecondBuysAndWearsIt) {
 
 TEST_F(MarketScenario, ThePopupBuysOnlyWhenThePlayerSaysSo) {
     Open(5000);
+    EXPECT_FALSE(game.LookAround().HasWindow("GameMarketWindow")) << "the market has the screen to itself";
     ASSERT_TRUE(Section().NeedPurchaseConfirmation);
     TapCell(0);  // chosen at the start, so this one buys
     game.WaitForWindow("ConfirmationWindow");
@@ -78,6 +80,7 @@ TEST_F(MarketScenario, ThePopupBuysOnlyWhenThePlayerSaysSo) {
     game.Wait(0.5);
     EXPECT_FALSE(Owns(0));
     EXPECT_EQ(Coins(), 5000u);
+    EXPECT_TRUE(Shaded());
 
     TapCell(0);
     game.WaitForWindow("ConfirmationWindow");
@@ -85,6 +88,7 @@ TEST_F(MarketScenario, ThePopupBuysOnlyWhenThePlayerSaysSo) {
     game.Wait(0.5);
     EXPECT_TRUE(Owns(0));
     EXPECT_EQ(Cell(0).State(), ShopItemUI::UIItemShopState::Equipment);
+    EXPECT_FALSE(Shaded()) << "what was bought is shown as it is";
 
     // A tap on an owned item that is not worn wears it at once, chosen or not.
     Section().NeedPurchaseConfirmation = false;
@@ -99,6 +103,7 @@ TEST_F(MarketScenario, ThePopupBuysOnlyWhenThePlayerSaysSo) {
     game.Tap("MarketUI/Panel/Close");
     game.Wait(0.5);
     EXPECT_FALSE(UI::HasWindow<MarketUI>());
+    EXPECT_TRUE(game.LookAround().HasWindow("GameMarketWindow"));
     Open(0);
     EXPECT_TRUE(Cell(0).IsSelected());
 }
@@ -126,6 +131,27 @@ TEST_F(MarketScenario, TenItemsMakeTwoPagesAndEachTabItsOwnSection) {
     EXPECT_FALSE(skins->PreviewObject()->IsActiveSelf()) << "only the open section's preview shows";
     EXPECT_TRUE(Section().Previewer()->PreviewObject()->IsActiveInHierarchy());
     EXPECT_TRUE(Cell(0).IsSelected());
+}
+
+TEST_F(PlayScenario, AnItemOfferedAsARewardIsShownAsItIsAndAnswersForTheVideo) {
+    game.Open("ItemRewardWindow");
+    auto& window = *UI::GetWindow<ItemRewardWindow>();
+    const auto* renderer = window.Previewer()->PreviewObject()->GetComponentInChildren<MeshRenderer>();
+    EXPECT_EQ(renderer->Flash().a, 0) << "never a silhouette";
+
+    std::vector<RewardStatus> answers;
+    window.SetCallback([&](RewardStatus status) { answers.push_back(status); });
+    window.OnRewardSectionResult(EnumRewardResult::FAIL);
+    window.OnRewardSectionResult(EnumRewardResult::SKIP);
+    window.OnRewardSectionResult(EnumRewardResult::NEED_REWARD);
+    EXPECT_THAT(answers, testing::ElementsAre(RewardStatus::PlayerRefused, RewardStatus::PlayerNeedsReward));
+    EXPECT_THROW(window.OnRewardSectionResult(EnumRewardResult(7)), std::out_of_range);
+
+    const Ref<SceneObject> stage = window.PreviewContainer();
+    window.Close();
+    game.Wait(0.5);
+    EXPECT_FALSE(stage);
+    EXPECT_TRUE(game.LookAround().HasWindow("GameMarketWindow")) << "the HUD comes back";
 }
 
 }  // namespace

@@ -7,19 +7,12 @@
 #include "pack/BundleWriter.h"
 #include "support/EngineTest.h"
 #include "support/FailureOf.h"
+#include "support/NamedRecord.h"
 
 using enum EnumSlotType;
 using testing::HasSubstr;
 
 namespace {
-
-template <class T>
-T Named(uint32_t id, const char* alias) {
-    T record;
-    record.id = id;
-    record.strid = alias;
-    return record;
-}
 
 constexpr uint32_t RED = 10, BLUE = 11, BADGE = 12, SKINS = 20, FLAGS = 21, MARKET = 30, BROKEN = 31;
 

@@ -6,8 +6,3 @@ void ShadeMaterial::ApplyTo(const SceneObject& object) const {
     for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>(Inactive::Include))
         renderer->SetFlash(_color, _amount);
 }
-
-void ShadeMaterial::Remove(const SceneObject& object) {
-    for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>(Inactive::Include))
-        renderer->SetFlash(renderer->Flash(), 0);
-}

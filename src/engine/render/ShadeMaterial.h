@@ -11,7 +11,6 @@ public:
 
     // Every renderer below `object`, switched off or not, itself included.
     void ApplyTo(const SceneObject& object) const;
-    static void Remove(const SceneObject& object);
 
 private:
     void Describe(Fields& fields) override { fields("color", _color)("amount", _amount); }

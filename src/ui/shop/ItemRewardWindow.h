@@ -2,6 +2,7 @@
 // levels bring the item nearer.
 #pragma once
 
+#include "ui/framework/HiddenWindows.h"
 #include "ui/framework/Window.h"
 #include "ui/widgets/reward/BaseRewardSection.h"
 
@@ -37,6 +38,9 @@ public:
 private:
     void Describe(Fields& fields) override;
     void OnInit() override;
+    // The offer has the screen to itself while it is open.
+    void OnShowed() override { _hiddenWindows.HideAll({this}); }
+    void OnHidden() override { _hiddenWindows.Restore(); }
     BaseItemPreviewer* GetOrCreatePreviewerForItem(const ConfLevelRewardItem& item);
     void AfterCloseAction(Window* window);
 
@@ -45,6 +49,7 @@ private:
     Ref<BaseItemPreviewer> _itemPreviewer;
     RewardWindowResult _callback;
     Ref<BaseRewardSection> _rewardButtonsSection;
+    HiddenWindows _hiddenWindows;
 };
 
 class LevelRewardFiller : public Component {

@@ -145,6 +145,8 @@ void BaseMarketSectionUI::ConfirmationWindowResult(const ConfBaseShopItem* item,
     _confirmationWindow = nullptr;
     if (result == EnumClickResult::Purchased) PurchaseAndEquipItem(*item);
     if (const ItemClickResult callback = std::exchange(_itemClickResult, nullptr)) callback(result);
+    // Else the preview would go on showing a bought item as a silhouette.
+    ChangeSelectedItem(item, true);
 }
 
 void BaseMarketSectionUI::PurchaseAndEquipItem(const ConfBaseShopItem& item) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "ui/framework/HiddenWindows.h"
 #include "ui/framework/Window.h"
 #include "ui/shop/ShopItemUI.h"
 
@@ -127,6 +128,9 @@ public:
 private:
     void Describe(Fields& fields) override;
     void OnInit() override;
+    // The market has the screen to itself while it is open.
+    void OnShowed() override { _hiddenWindows.HideAll({this}); }
+    void OnHidden() override { _hiddenWindows.Restore(); }
     void Update() override;
     void Clear();
     void CreateSections();
@@ -150,4 +154,5 @@ private:
     Ref<Button> _closeButton;
     Ref<Label> _coins;
     uint64_t _coinsShown = UINT64_MAX;
+    HiddenWindows _hiddenWindows;
 };
