@@ -51,6 +51,11 @@
 #include "ui/prompts/RateUsWindow.h"
 #include "ui/settings/SettingsWindows.h"
 #include "ui/settings/StatsWindow.h"
+#include "ui/shop/ConfirmationWindow.h"
+#include "ui/shop/ItemPreviewers.h"
+#include "ui/shop/ItemRewardWindow.h"
+#include "ui/shop/MarketUI.h"
+#include "ui/shop/ShopItemUI.h"
 #include "ui/start/BuffSection.h"
 #include "ui/start/MainWindow.h"
 #include "ui/tutorial/TutorialBaseWindow.h"
@@ -190,4 +195,15 @@ void RegisterUiComponents() {
     Templates::Register<JoystickWindow>();
     Templates::Register<HPWindow>();
     Templates::Register<ExpLevelProgressesWindow>();
+    Templates::Register<MarketUI>();
+    Templates::Register<ShopTab>();
+    Templates::Register<BaseMarketSectionUI>();
+    Templates::Register<SectionPreview>();
+    Templates::Register<ShopPageUI>();
+    Templates::Register<ShopItemUI>();
+    Templates::Register<ConfirmationWindow>();
+    Templates::Register<ConsumableItemPreviewer>();
+    Templates::Register<SkinItemPreviewer>();
+    Templates::Register<ItemRewardWindow>();
+    Templates::Register<LevelRewardFiller>();
 }

@@ -262,6 +262,13 @@ TEST_F(SwitchedOn, BuffsAreBoughtLevelByLevelForCoinsUntilTheirLast) {
     EXPECT_FALSE(game.LookAround().FindTarget(power)->enabled);
 }
 
+TEST_F(SwitchedOn, TheShopButtonOpensTheOutfitter) {
+    game.Open("MainWindow");
+    game.Tap("MainWindow/Shop");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.LookAround().HasWindow("MarketUI"));
+}
+
 TEST_F(Launcher, DeveloperKeysDoNothingOutsideADevelopmentBuild) {
     if constexpr (GAME_IS_DEV) GTEST_SKIP() << "a development build keeps its keys";
     auto* keys = G::GetLevel()->Object()->AddComponent<CheatsHotkeys>();

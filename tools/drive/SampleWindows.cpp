@@ -14,8 +14,10 @@
 #include "core/state/PlayerProgress.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
+#include "foundation/config/Configs.h"
 #include "foundation/pool/Assets.h"
 #include "foundation/records/Enums.h"
+#include "foundation/records/conf/ConfShops.h"
 #include "progression/bonuses/PlayerBonuses.h"
 #include "progression/challenges/BaseChallengeMode.h"
 #include "ui/bonuses/BonusesWindow.h"
@@ -31,11 +33,25 @@
 #include "ui/hud/TargetWindows.h"
 #include "ui/launcher/TestPlayWindow.h"
 #include "ui/settings/StatsWindow.h"
+#include "ui/shop/ConfirmationWindow.h"
+#include "ui/shop/ItemRewardWindow.h"
+#include "ui/shop/MarketUI.h"
 #include "ui/tutorial/TutorialBaseWindow.h"
 #include "ui/wheel/WheelOfFortuneWindow.h"
 #include "ui/widgets/slider/SliderControl.h"
 
 namespace {
+// A legendary skin of the market, offered as a level reward would be.
+const ConfLevelRewardItem& SampleLevelReward() {
+    static ConfLevelRewardItem reward;
+    const auto& shop = G::GetConfigs().Get<ConfBaseShop>("@market/skins");
+    reward.item = shop.confItems.back();
+    reward.itemType = shop.shopType;
+    reward.openPreviewIcon = reward.item->openPreviewIcon;
+    reward.hidedPreviewIcon = reward.item->hidedPreviewIcon;
+    return reward;
+}
+
 BaseChallengeMode* RunningChallenge() {
     G::GetLevel()->Challenge()->Launch();
     return G::GetLevel()->Challenge();
@@ -99,6 +115,18 @@ std::map<std::string, void (*)()> Samples() {
         {"BankWindow", [] { UI::ShowWindow<BankWindow>()->Init(G::GetLevel()->GetBank()); }},
         {"SliderControlWindow", ShowSlider},
         {"HPWindow", ShowTrooperHealth},
+        {"MarketUI", [] { MarketUI::Open(); }},
+        {"ConfirmationWindow",
+         [] {
+             const auto& shop = G::GetConfigs().Get<ConfBaseShop>("@market/skins");
+             UI::ShowWindow<ConfirmationWindow>()->SetItemForBuy(shop.confItems.front().get());
+         }},
+        {"ItemRewardWindow",
+         [] {
+             auto* window = UI::ShowWindow<ItemRewardWindow>();
+             window->SetItem(SampleLevelReward());
+             window->RewardSection()->Begin();
+         }},
         {"TutorialWindow", [] { UI::ShowWindow<TutorialWindow>(G::GetLevel()->MainFarm().Get()); }},
         {"ChestsWindow", &TestPlayWindow::ShowChest},
         {"OfflineWindow", &TestPlayWindow::ShowOffline},

@@ -10,6 +10,7 @@
 #include "ui/framework/UI.h"
 #include "ui/hud/CoinsCounterWindow.h"
 #include "ui/settings/SettingsWindows.h"
+#include "ui/shop/MarketUI.h"
 #include "ui/start/BuffSection.h"
 
 void MainWindow::Describe(Fields& fields) {
@@ -25,6 +26,7 @@ void MainWindow::OnInit() {
         case EnumPlayButtonAction::ON_CLICK: _playButton->OnClick.Connect(this, &MainWindow::Play); break;
     }
     _shopButton->Object()->SetActive(Settings::SHOP_ENABLE());
+    _shopButton->OnClick.Connect(this, [] { MarketUI::Open(); });
     _settingsButton->OnClick.Connect(this, [] { UI::ShowWindow<SettingsWindow>(); });
     _buffSection = GetComponentInChildren<BuffSection>(Inactive::Include);
     _buffSection->Init();
