@@ -266,7 +266,15 @@ TEST_F(SwitchedOn, TheShopButtonOpensTheOutfitter) {
     game.Open("MainWindow");
     game.Tap("MainWindow/Shop");
     game.Wait(0.5);
-    EXPECT_TRUE(game.LookAround().HasWindow("MarketUI"));
+    EXPECT_THAT(game.LookAround().windows, testing::ElementsAre("MarketUI"));
+
+    // Back on the start screen, and only then in the battle.
+    game.Tap("MarketUI/Panel/Close");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.LookAround().HasWindow("GameMarketWindow"));
+    game.Tap("MainWindow/Play");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.LookAround().HasWindow("GameMarketWindow"));
 }
 
 TEST_F(Launcher, DeveloperKeysDoNothingOutsideADevelopmentBuild) {

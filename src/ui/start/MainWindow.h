@@ -16,7 +16,11 @@ ENUM_NAMES(EnumPlayButtonAction, "ON_CLICK", "ON_DOWN");
 
 class MainWindow : public ParameterlessWindow {
 public:
-    void Play() { Hide(); }
+    // The battle's HUD comes back only with play: a screen opened from here, such as the shop, hides this one too.
+    void Play() {
+        Hide();
+        _hidedWindows.Restore();
+    }
     // Its click is for the cosmetic market to take.
     Button* ShopButton() const { return _shopButton; }
 
@@ -24,7 +28,6 @@ private:
     void Describe(Fields& fields) override;
     void OnInit() override;
     void OnShowed() override;
-    void OnHidden() override { _hidedWindows.Restore(); }
     void SyncLevelNumber();
 
     Ref<Button> _playButton;
