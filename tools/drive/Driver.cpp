@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include <GLES3/gl3.h>
+
 #include <ctime>
 
 #include "core/G.h"
@@ -196,6 +198,16 @@ RenderStats Driver::Shot(const std::filesystem::path& png) {
     Start();
     PrepareToDraw(png);
     return Renderer::Capture(png);
+}
+
+RenderStats Driver::Draw() {
+    Start();
+    PrepareToDraw({});
+    _window->BeginFrame({0, 0}, _options.size);
+    const RenderStats stats = Renderer::DrawFrame();
+    _window->Present();
+    glFinish();
+    return stats;
 }
 
 int Driver::Preview(const std::string& resource, const std::filesystem::path& png) {

@@ -73,6 +73,8 @@ public:
 
     Look LookAround();
     RenderStats Shot(const std::filesystem::path& png);
+    // Draws this frame to the window, as the game does on a screen, and waits for the GPU to finish it.
+    RenderStats Draw();
     // Draws a template or model alone, from several sides, and returns its triangles. Needs no running game.
     int Preview(const std::string& resource, const std::filesystem::path& png);
 
