@@ -70,7 +70,7 @@ protected:
 
 TEST_F(InstancingTest, CopiesOfAMeshAreOneDrawCallInEachPassAndKeepTheirOwnTints) {
     const std::pair<float, glm::ivec3> crates[] = {
-        {-6, {255, 0, 0}}, {-2, {0, 255, 0}}, {2, {0, 0, 255}}, {6, {255, 255, 0}}};
+        {-5, {255, 0, 0}}, {-2, {0, 255, 0}}, {2, {0, 0, 255}}, {5, {255, 255, 0}}};
     for (const auto& [x, color] : crates)
         AddCrate({x, 0, 0}, fmt::format("{:02x}{:02x}{:02x}", color.r, color.g, color.b));
     Draw();
@@ -81,20 +81,36 @@ TEST_F(InstancingTest, CopiesOfAMeshAreOneDrawCallInEachPassAndKeepTheirOwnTints
 }
 
 TEST_F(InstancingTest, MirroredAndFadingCopiesAreDrawnApartAndStillShowTheirFronts) {
-    AddCrate({-4, 0, 0}, "ff0000");
-    AddCrate({0, 0, 0}, "ff0000", {-1, 1, 1});
-    AddCrate({4, 0, 0}, "ff000080");
+    for (const float z : {0, -5}) {
+        AddCrate({-4, 0, z}, "ff0000");
+        AddCrate({0, 0, z}, "ff0000", {-1, 1, 1});
+        AddCrate({4, 0, z}, "ff000040");
+    }
     Draw();
-    // The shadow map and the solid faces take the plain and the mirrored crate in two calls each; the fading one
-    // casts no shadow and is drawn with the see-through faces.
+    // The shadow map and the solid faces take the plain and the mirrored crates in two calls each; the fading ones
+    // cast no shadow and are drawn with the see-through faces.
     EXPECT_EQ(stats.drawCalls, 5);
     for (const float x : {-4, 0}) {
         EXPECT_EQ(ColorOf({x, 1, 1}), glm::ivec3(255, 0, 0)) << x;
         EXPECT_EQ(ColorOf({x, 2, 0}), glm::ivec3(0)) << x;
     }
-    const glm::ivec3 sky = ColorOf({10, 1, 1}), faded = ColorOf({4, 1, 1});
-    EXPECT_NEAR(faded.r, (255 + sky.r) / 2, 3);
-    EXPECT_NEAR(faded.g, sky.g / 2, 3);
+    const glm::ivec3 sky = ColorOf({4, 0, 5}), faded = ColorOf({4, 1, 1});
+    EXPECT_NEAR(faded.r, 0.25 * 255 + 0.75 * sky.r, 3);
+    EXPECT_NEAR(faded.g, 0.75 * sky.g, 3);
+}
+
+TEST_F(InstancingTest, MeshesShownOnceShareOneDrawCallEachPassWithoutTheFacesThatLookAway) {
+    AddCrate({-4, 0, 0}, "ff0000");
+    AddCrate({0, 0, 0}, "00ff00", {-1, 1, 1});
+    Instantiate("{position: [4, 0, 0], model: {box: 2, at: [0, 1, 0], color: 0000ff glow, top: 000000 glow}}");
+    Draw();
+    EXPECT_EQ(stats.drawCalls, 2);
+    // Of each box's six sides, the eye sees three at most and the sun lights three.
+    EXPECT_LE(stats.triangles, 3 * 2 * 6);
+    EXPECT_EQ(ColorOf({-4, 1, 1}), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(ColorOf({0, 1, 1}), glm::ivec3(0, 255, 0));
+    EXPECT_EQ(ColorOf({4, 1, 1}), glm::ivec3(0, 0, 255));
+    for (const float x : {-4, 0, 4}) EXPECT_EQ(ColorOf({x, 2, 0}), glm::ivec3(0)) << x;
 }
 
 TEST_F(RendererTest, AStageShowsItsModelUprightInItsRectangleAndNotInTheWorld) {

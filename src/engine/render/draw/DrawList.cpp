@@ -77,10 +77,65 @@ const std::vector<DrawList::InstancedDraw>& DrawList::Draws(Pass pass) const {
     return _draws[static_cast<int>(pass)];
 }
 
+const DrawList::Batch<DrawList::MeshVertex>& DrawList::Merged(Pass pass) const {
+    Group();
+    return _merged[static_cast<int>(pass)];
+}
+
+std::uint32_t DrawList::Plain() const {
+    Group();
+    return static_cast<std::uint32_t>(_instances.size() - 1);
+}
+
+void DrawList::Merge(Pass pass, const InstancedDraw& draw) const {
+    const Mesh& mesh = *draw.mesh;
+    const Instance& instance = _instances[draw.firstInstance];
+    const Mat4& toWorld = instance.toWorld;
+    const Mat4 toLocal = glm::inverse(toWorld);
+    const float scale = std::max({glm::length(toWorld[0]), glm::length(toWorld[1]), glm::length(toWorld[2])});
+    const bool shadow = pass == Pass::Shadow;
+    // Faces that look away from the eye, or towards the sun, are left out; so are shapes out of sight.
+    const Vec3 eye = toLocal * Vec4(_view.position, 1);
+    const Vec3 toSun = glm::mat3(toLocal) * _shadow.toSun;
+    std::vector<std::int8_t> seen(mesh.Shapes().size(), -1);
+    const auto isSeen = [&](std::uint32_t face) {
+        const auto shape =
+            static_cast<std::size_t>(
+                std::ranges::upper_bound(mesh.Shapes(), face, {}, [](const Mesh::Shape& s) { return s.firstFace; }) -
+                mesh.Shapes().begin()) -
+            1;
+        if (seen[shape] < 0) {
+            const Mesh::Shape& place = mesh.Shapes()[shape];
+            const Vec3 center = toWorld * Vec4(place.center, 1);
+            seen[shape] = (shadow ? _shadowed : _seen).Touches(center, place.radius * scale);
+        }
+        return seen[shape] > 0;
+    };
+    const Mesh::Triangles& triangles = mesh.GetTriangles();
+    Batch<MeshVertex>& batch = _merged[static_cast<int>(pass)];
+    for (std::uint32_t first = draw.firstIndex; first < draw.firstIndex + draw.indexCount; first += 3) {
+        const std::uint32_t faceIndex = triangles.faceOf[first / 3];
+        const Mesh::Face& face = mesh.Faces()[faceIndex];
+        if (shadow ? glm::dot(face.normal, toSun) >= 0 : glm::dot(face.normal, eye) <= face.planeOffset) continue;
+        if (!isSeen(faceIndex)) continue;
+        const Vec3 normal = glm::normalize(instance.normalToWorld * face.normal);
+        const float glow = std::max({face.glow, instance.glow, instance.flash.a});
+        // A mirrored copy winds its faces the other way.
+        const bool mirrored = draw.mirrored;
+        for (const std::uint32_t corner : {0u, mirrored ? 2u : 1u, mirrored ? 1u : 2u}) {
+            const Mesh::Corner& point = mesh.Corners()[triangles.indices[first + corner]];
+            const Vec4 color = glm::clamp(point.color * instance.tint + Vec4(Vec3(instance.flash), 0), 0.0f, 1.0f);
+            batch.vertices.push_back({toWorld * Vec4(point.position, 1), color, Vec4(normal, glow)});
+        }
+        batch.ClosePolygon(3);
+    }
+}
+
 void DrawList::Group() const {
     if (_grouped) return;
     _grouped = true;
     _instances.clear();
+    for (Batch<MeshVertex>& batch : _merged) batch.Clear();
     using Key = std::tuple<std::uint64_t, std::uint32_t, std::uint32_t, bool>;
     const auto hash = [](const Key& key) {
         const auto [version, first, count, mirrored] = key;
@@ -111,7 +166,12 @@ void DrawList::Group() const {
         for (std::size_t i = 0; i < groupOf.size(); ++i) {
             _instances[filled[groupOf[i]]++] = _added[_entries[pass][i].instance];
         }
+        for (const InstancedDraw& draw : draws) {
+            if (draw.instanceCount == 1) Merge(static_cast<Pass>(pass), draw);
+        }
+        std::erase_if(draws, [](const InstancedDraw& draw) { return draw.instanceCount == 1; });
     }
+    _instances.push_back({Mat4(1), glm::mat3(1), Vec4(1), Vec4(0), 0});
 }
 
 void DrawList::AddQuad(ParticleSprite sprite, const std::array<SpriteCorner, 4>& corners, float glow) {

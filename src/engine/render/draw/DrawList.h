@@ -19,8 +19,9 @@ struct MeshLook {
 };
 
 // All that one view shows. Meshes are gathered as copies: each pass draws all copies of one mesh in one call, and
-// the GPU drops the faces that look away from the eye (or, for shadows, towards the sun). Sprites are gathered in
-// world space into one batch.
+// the GPU drops the faces that look away from the eye (or, for shadows, towards the sun). A mesh shown only once (the
+// scenery, a boss) is merged instead, in world space, with the meshes of its pass that are shown once: there the
+// faces that look away are dropped here. Sprites are gathered in world space into one batch.
 class DrawList {
 public:
     // One copy of a mesh.
@@ -61,10 +62,11 @@ public:
             indices.clear();
         }
     };
-    struct SurfaceVertex {
+    // A corner of a mesh as the GPU keeps it, with its face's normal.
+    struct MeshVertex {
         Vec3 position;
-        std::uint32_t color;
-        std::uint32_t normalAndGlow;
+        Vec4 color;
+        Vec4 normalAndGlow;
     };
     struct SpriteVertex {
         Vec3 position;
@@ -92,6 +94,9 @@ public:
     // they were added, and meshes in the order they first appeared.
     const std::vector<Instance>& Instances() const;
     const std::vector<InstancedDraw>& Draws(Pass pass) const;
+    // What the pass draws of the meshes shown once, before its instanced draws; drawn as the copy `Plain()`.
+    const Batch<MeshVertex>& Merged(Pass pass) const;
+    std::uint32_t Plain() const;
 
 private:
     struct Entry {
@@ -103,6 +108,7 @@ private:
     };
 
     void Group() const;
+    void Merge(Pass pass, const InstancedDraw& draw) const;
 
     View _view;
     SunShadow _shadow{_view, Vec3(0, 1, 0)};
@@ -115,4 +121,5 @@ private:
     mutable bool _grouped = false;
     mutable std::vector<Instance> _instances;
     mutable std::array<std::vector<InstancedDraw>, 3> _draws;
+    mutable std::array<Batch<MeshVertex>, 3> _merged;
 };

@@ -98,12 +98,11 @@ using Billboard = DrawList::SpriteVertex;
 using Instance = DrawList::Instance;
 using enum VertexAttribute::Type;
 
-// A corner of a mesh as the GPU keeps it, with its face's normal.
-struct MeshVertex {
-    Vec3 position;
-    Vec4 color;
-    Vec4 normalAndGlow;
-};
+using MeshVertex = DrawList::MeshVertex;
+
+const std::initializer_list<VertexAttribute> MESH_VERTEX = {{Float, 3, offsetof(MeshVertex, position)},
+                                                            {Float, 4, offsetof(MeshVertex, color)},
+                                                            {Float, 4, offsetof(MeshVertex, normalAndGlow)}};
 
 // A painter that has not drawn a mesh for this many frames lets its buffer go.
 constexpr int FRAMES_KEPT = 600;
@@ -111,10 +110,7 @@ constexpr int FRAMES_KEPT = 600;
 }  // namespace
 
 struct WorldPainter::Uploaded {
-    VertexBuffer buffer{sizeof(MeshVertex),
-                        {{Float, 3, offsetof(MeshVertex, position)},
-                         {Float, 4, offsetof(MeshVertex, color)},
-                         {Float, 4, offsetof(MeshVertex, normalAndGlow)}}};
+    VertexBuffer buffer{sizeof(MeshVertex), MESH_VERTEX};
     int lastFrame = 0;
 
     explicit Uploaded(const Mesh& mesh) {
@@ -154,6 +150,7 @@ WorldPainter::WorldPainter()
                                     {Float, 4, offsetof(Instance, tint)},
                                     {Float, 4, offsetof(Instance, flash)},
                                     {Float, 1, offsetof(Instance, glow)}}),
+      _merged(sizeof(MeshVertex), MESH_VERTEX),
       _sprites(sizeof(Billboard), {{Float, 3, offsetof(Billboard, position)},
                                    {Float, 2, offsetof(Billboard, coordinates)},
                                    {Byte, 4, offsetof(Billboard, color)}}),
@@ -227,6 +224,12 @@ void WorldPainter::DrawSurfaces(const DrawList& list, const Atmosphere& atmosphe
 }
 
 void WorldPainter::DrawMeshes(const DrawList& list, DrawList::Pass pass) {
+    const DrawList::Batch<MeshVertex>& merged = list.Merged(pass);
+    if (!merged.indices.empty()) {
+        glFrontFace(GL_CW);
+        _merged.Upload(merged.vertices, merged.indices);
+        _merged.DrawInstances(0, merged.indices.size(), _instances, list.Plain(), 1);
+    }
     for (const DrawList::InstancedDraw& draw : list.Draws(pass)) {
         std::unique_ptr<Uploaded>& uploaded = _meshes[draw.mesh->Version()];
         if (!uploaded) uploaded = std::make_unique<Uploaded>(*draw.mesh);

@@ -33,6 +33,7 @@ private:
     Shader _surfaceShader;
     Shader _spriteShader;
     InstanceBuffer _instances;
+    VertexBuffer _merged;
     VertexBuffer _sprites;
     std::unordered_map<std::uint64_t, std::unique_ptr<Uploaded>> _meshes;  // by the mesh's version
     int _frame = 0;

@@ -119,6 +119,7 @@ const Mesh::Triangles& Mesh::GetTriangles() const {
     auto triangles = std::make_shared<Triangles>();
     const auto addFace = [&](const Face& face) {
         for (std::uint32_t corner = 2; corner < face.cornerCount; ++corner) {
+            triangles->faceOf.push_back(static_cast<std::uint32_t>(&face - _faces.data()));
             triangles->indices.insert(triangles->indices.end(),
                                       {face.firstCorner, face.firstCorner + corner - 1, face.firstCorner + corner});
         }

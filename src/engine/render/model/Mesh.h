@@ -58,7 +58,8 @@ public:
             std::uint32_t end;
         };
         std::vector<std::uint32_t> indices;
-        std::uint32_t opaqueEnd = 0;  // solid faces come first, and see-through ones follow in the order written
+        std::vector<std::uint32_t> faceOf;  // for each triangle
+        std::uint32_t opaqueEnd = 0;        // solid faces come first, and see-through ones follow in the order written
         std::vector<Casters> casters;
 
         // The end of the solid faces of the shapes no smaller than `radius`.
