@@ -14,6 +14,7 @@
 #include "drive/Driver.h"
 #include "drive/SampleWindows.h"
 #include "engine/desktop/GlWindow.h"
+#include "engine/platform/EngineLog.h"
 #include "engine/platform/TemporaryDirectory.h"
 #include "ui/framework/UI.h"
 
@@ -23,6 +24,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int SIMULATED_FRAMES = 1800;
 constexpr int DRAWN_FRAMES = 90;
+// The software renderer compiles its shaders on the first draws.
+constexpr int WARMING_FRAMES = 5;
 constexpr int LAUNCHES = 3;
 constexpr double SETTLING = 0.5;
 
@@ -49,6 +52,7 @@ struct Frames {
                static_cast<double>(milliseconds.size());
     }
     double Longest() const { return std::ranges::max(milliseconds); }
+    double Middle() const { return Median(milliseconds); }
     std::size_t LongestAt() const {
         return static_cast<std::size_t>(std::ranges::max_element(milliseconds) - milliseconds.begin());
     }
@@ -127,9 +131,21 @@ void Measure(glm::ivec2 size) {
     Driver driver({.dataDirectory = data.Path(), .size = size});
     const std::vector<std::string> scene = BusiestBattle::SetUp(driver);
 
-    Frames simulated;
-    for (int i = 0; i < SIMULATED_FRAMES; ++i) simulated.milliseconds.push_back(Time([&] { driver.Step(); }));
+    // A frame that saves waits for the disk, which the goal leaves aside; such frames are counted apart.
+    bool saved = false;
+    const EngineLog::Sink before = EngineLog::SetSink([&](EngineLog::Level level, std::string_view line) {
+        if (line.find("Saved to file") != std::string_view::npos) saved = true;
+        if (level != EngineLog::Level::Info) fmt::print(stderr, "{}\n", line);
+    });
+    Frames simulated, saving;
+    for (int i = 0; i < SIMULATED_FRAMES; ++i) {
+        saved = false;
+        const double milliseconds = Time([&] { driver.Step(); });
+        (saved ? saving : simulated).milliseconds.push_back(milliseconds);
+    }
+    EngineLog::SetSink(before);
 
+    for (int i = 0; i < WARMING_FRAMES; ++i) driver.Draw();
     Frames drawn;
     RenderStats most;
     for (int i = 0; i < DRAWN_FRAMES; ++i) {
@@ -159,10 +175,14 @@ void Measure(glm::ivec2 size) {
     fmt::print("The busiest battle at {}x{}: {}\n\n", size.x, size.y, army);
     Row("what", "measured", "goal");
     Row("---", "---", "---");
-    Row(fmt::format("a frame without drawing, average of {}", SIMULATED_FRAMES),
+    Row(fmt::format("a frame without drawing, average of {}", simulated.milliseconds.size()),
         fmt::format("{:.3f} ms", simulated.Average()), "0.25 ms");
     Row(fmt::format("the longest frame without drawing (the {}th)", simulated.LongestAt() + 1),
         fmt::format("{:.2f} ms", simulated.Longest()), "8 ms");
+    if (!saving.milliseconds.empty()) {
+        Row(fmt::format("a frame that saved, the longest of {}", saving.milliseconds.size()),
+            fmt::format("{:.2f} ms", saving.Longest()), "");
+    }
     Row(fmt::format("the longest first opening of a window ({})", slowestWindow),
         fmt::format("{:.2f} ms", openings.Longest()), "8 ms");
     Row(fmt::format("windows opened, average of {}", openings.milliseconds.size()),
@@ -170,6 +190,7 @@ void Measure(glm::ivec2 size) {
     Row("triangles, most in a frame", fmt::format("{}", most.triangles), "40000");
     Row("draw calls, most in a frame", fmt::format("{}", most.drawCalls), "80");
     Row(fmt::format("drawing a frame, average of {}", DRAWN_FRAMES), fmt::format("{:.2f} ms", drawn.Average()), "");
+    Row("drawing a frame, median", fmt::format("{:.2f} ms", drawn.Middle()), "");
     Row("frames a second, drawing alone", fmt::format("{:.1f}", 1000 / drawn.Average()), "30");
     Row("frames a second, with the frame's work", fmt::format("{:.1f}", 1000 / (drawn.Average() + simulated.Average())),
         "30");
@@ -192,9 +213,7 @@ int main(int argc, char** argv) try {
     app.add_option("--launch", launch, "Only opens an empty window or the game, and reports its first frame")
         ->check(CLI::IsMember({"window", "game"}));
     CLI11_PARSE(app, argc, argv);
-    glm::ivec2 pixels;
-    if (std::sscanf(size.c_str(), "%dx%d", &pixels.x, &pixels.y) != 2 || pixels.x < 1 || pixels.y < 1)
-        throw std::invalid_argument(fmt::format("\"{}\" is not a size like 540x960", size));
+    const glm::ivec2 pixels = ParseSize(size);
 
     if (launch == "window") {
         OpenEmptyWindow(pixels);

@@ -15,6 +15,8 @@ class GlWindow;
 
 // Reads "2030-01-15T10:00:00" as a local time.
 WallClock::TimePoint ParseLocalTime(const std::string& text);
+// Reads "540x960" as a screen's size in pixels.
+glm::ivec2 ParseSize(const std::string& text);
 
 struct DriverOptions {
     std::filesystem::path dataDirectory;
