@@ -57,7 +57,6 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& toWorld, const MeshLook& lo
             add(Pass::Translucent, triangles.opaqueEnd, all);
         }
     }
-    // Shapes of a smaller radius would hardly mark the shadow map.
     if (casts) add(Pass::Shadow, 0, triangles.CastersEnd(_shadow.texelSize * SMALLEST_CASTER_IN_TEXELS / scale));
     if (!drawn) return;
 

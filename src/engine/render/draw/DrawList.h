@@ -28,8 +28,8 @@ public:
     struct Instance {
         Mat4 toWorld;
         glm::mat3 normalToWorld;
-        Vec4 tint;
-        Vec4 flash;
+        Vec4 tint;   // multiplies the mesh's colours, less the flash's share
+        Vec4 flash;  // its colour already weighed by its amount, which is the alpha
         float glow;
     };
     // A range of a mesh's triangles, drawn for a range of the copies in one call.

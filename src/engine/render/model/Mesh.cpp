@@ -1,6 +1,7 @@
 #include "engine/render/model/Mesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <span>
 
 #include "engine/render/Gradient.h"
@@ -104,7 +105,7 @@ void Mesh::AddFace(const Solid& placed, const std::vector<int>& points, int band
 }
 
 std::uint64_t Mesh::NextVersion() {
-    static std::uint64_t last = 0;
+    static std::atomic<std::uint64_t> last = 0;
     return ++last;
 }
 
