@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include <GLES3/gl3.h>
+
 #include <ctime>
 
 #include "core/G.h"
@@ -17,6 +19,7 @@
 #include "ui/framework/UI.h"
 
 namespace {
+constexpr int LARGEST_SIDE = 8192;
 // Enough for a fixed step to see the finger too.
 constexpr int FRAMES_A_TOUCH = 2;
 constexpr int MOVES_A_DRAG = 8;
@@ -30,6 +33,15 @@ WallClock::TimePoint ParseLocalTime(const std::string& text) {
     if (!end || *end || !inRange)
         throw std::invalid_argument(fmt::format("\"{}\" is not a time like 2030-01-15T10:00:00", text));
     return std::chrono::system_clock::from_time_t(std::mktime(&time));
+}
+
+glm::ivec2 ParseSize(const std::string& text) {
+    glm::ivec2 size{0};
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &extra) != 2 ||
+        size != glm::clamp(size, 1, LARGEST_SIDE))
+        throw std::invalid_argument(fmt::format("\"{}\" is not a size like 540x960", text));
+    return size;
 }
 
 Driver::Driver(DriverOptions options) : _options(std::move(options)), _errorsBefore(EngineLog::ErrorCount()) {}
@@ -196,6 +208,16 @@ RenderStats Driver::Shot(const std::filesystem::path& png) {
     Start();
     PrepareToDraw(png);
     return Renderer::Capture(png);
+}
+
+RenderStats Driver::Draw() {
+    Start();
+    PrepareToDraw({});
+    _window->BeginFrame({0, 0}, _options.size);
+    const RenderStats stats = Renderer::DrawFrame();
+    _window->Present();
+    glFinish();
+    return stats;
 }
 
 int Driver::Preview(const std::string& resource, const std::filesystem::path& png) {

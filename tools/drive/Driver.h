@@ -15,6 +15,8 @@ class GlWindow;
 
 // Reads "2030-01-15T10:00:00" as a local time.
 WallClock::TimePoint ParseLocalTime(const std::string& text);
+// Reads "540x960" as a screen's size in pixels.
+glm::ivec2 ParseSize(const std::string& text);
 
 struct DriverOptions {
     std::filesystem::path dataDirectory;
@@ -73,6 +75,8 @@ public:
 
     Look LookAround();
     RenderStats Shot(const std::filesystem::path& png);
+    // Draws this frame to the window, as the game does on a screen, and waits for the GPU to finish it.
+    RenderStats Draw();
     // Draws a template or model alone, from several sides, and returns its triangles. Needs no running game.
     int Preview(const std::string& resource, const std::filesystem::path& png);
 

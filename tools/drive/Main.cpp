@@ -10,17 +10,6 @@
 #include "engine/platform/TemporaryDirectory.h"
 
 namespace {
-constexpr int LARGEST_SIDE = 8192;
-
-glm::ivec2 ParseSize(const std::string& text) {
-    glm::ivec2 size{0};
-    char extra = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &extra) != 2 ||
-        size != glm::clamp(size, 1, LARGEST_SIDE))
-        throw std::invalid_argument(fmt::format("\"{}\" is not a size like 540x960", text));
-    return size;
-}
-
 // True when every command succeeded.
 bool Drive(DriverOptions options, std::istream& script) {
     std::optional<TemporaryDirectory> scratch;

@@ -29,6 +29,8 @@ Routine LevelEnvironment::Init(const ConfEnvironment& conf) {
 
     _content = co_await CreateContent();
     SetEnvironmentFogColor();
+    // Making the location and the boss takes a frame each, which keeps both frames short.
+    co_await NextFrame();
     Target()->CreateView(false);
     Target()->OnEmptyHP.Connect(_onTarget, [this](EnumBoss boss) { OnBossEmptyHp(boss); });
     Target()->OnDeath.Connect(_onTarget, [this] { StartRoutine(BringNextBoss()); });

@@ -4,6 +4,7 @@
 #include "engine/desktop/GlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Preview.h"
+#include "engine/render/gl/RenderStats.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "support/EngineTest.h"
 
@@ -17,7 +18,7 @@ protected:
         RunFrames(2);
         const RenderTarget target(SIZE, RenderTarget::Kind::Flat);
         target.GetViewport().Bind();
-        Renderer::DrawFrame();
+        stats = Renderer::DrawFrame();
         pixels = target.ReadPixels();
     }
 
@@ -31,6 +32,7 @@ protected:
     Camera* camera =
         Instantiate("{position: [0, 20, 24], rotation: [40, 180, 0], components: {Camera: }}")->GetComponent<Camera>();
     std::vector<std::uint8_t> pixels;
+    RenderStats stats;
 };
 
 TEST_F(RendererTest, ThingsAndTheirShadowsAppearWhereTheCameraSaysTheyAre) {
@@ -48,6 +50,67 @@ TEST_F(RendererTest, ThingsAndTheirShadowsAppearWhereTheCameraSaysTheyAre) {
     EXPECT_LT(screen.x, SIZE.x / 2);
     const Ray ray = camera->ScreenPointToRay(screen);
     EXPECT_LT(glm::length(glm::cross(Vec3(3, 4, 0) - ray.origin, ray.direction)), 0.01f);
+}
+
+// Crates of one model, in the colours of their tints, with black lids that only the outside shows.
+class InstancingTest : public RendererTest {
+protected:
+    InstancingTest() {
+        contentDirectory.Write("Models/Crate.yaml",
+                               "parts: [{box: 2, at: [0, 1, 0], color: ffffff glow, top: 000000 glow}]");
+    }
+
+    static void AddCrate(Vec3 at, const std::string& tint, Vec3 scale = Vec3(1)) {
+        Instantiate(
+            fmt::format("{{position: [{}, {}, {}], scale: [{}, {}, {}], model: Models/Crate, components: "
+                        "{{MeshRenderer: {{tint: '#{}'}}}}}}",
+                        at.x, at.y, at.z, scale.x, scale.y, scale.z, tint));
+    }
+};
+
+TEST_F(InstancingTest, CopiesOfAMeshAreOneDrawCallInEachPassAndKeepTheirOwnTints) {
+    const std::pair<float, glm::ivec3> crates[] = {
+        {-5, {255, 0, 0}}, {-2, {0, 255, 0}}, {2, {0, 0, 255}}, {5, {255, 255, 0}}};
+    for (const auto& [x, color] : crates)
+        AddCrate({x, 0, 0}, fmt::format("{:02x}{:02x}{:02x}", color.r, color.g, color.b));
+    Draw();
+    // The shadow map and the solid faces, each with all twelve triangles of every crate.
+    EXPECT_EQ(stats.drawCalls, 2);
+    EXPECT_EQ(stats.triangles, 2 * 12 * std::ssize(crates));
+    for (const auto& [x, color] : crates) EXPECT_EQ(ColorOf({x, 1, 1}), color) << x;
+}
+
+TEST_F(InstancingTest, MirroredAndFadingCopiesAreDrawnApartAndStillShowTheirFronts) {
+    for (const float z : {0, -5}) {
+        AddCrate({-4, 0, z}, "ff0000");
+        AddCrate({0, 0, z}, "ff0000", {-1, 1, 1});
+        AddCrate({4, 0, z}, "ff000040");
+    }
+    Draw();
+    // The shadow map and the solid faces take the plain and the mirrored crates in two calls each; the fading ones
+    // cast no shadow and are drawn with the see-through faces.
+    EXPECT_EQ(stats.drawCalls, 5);
+    for (const float x : {-4, 0}) {
+        EXPECT_EQ(ColorOf({x, 1, 1}), glm::ivec3(255, 0, 0)) << x;
+        EXPECT_EQ(ColorOf({x, 2, 0}), glm::ivec3(0)) << x;
+    }
+    const glm::ivec3 sky = ColorOf({4, 0, 5}), faded = ColorOf({4, 1, 1});
+    EXPECT_NEAR(faded.r, 0.25 * 255 + 0.75 * sky.r, 3);
+    EXPECT_NEAR(faded.g, 0.75 * sky.g, 3);
+}
+
+TEST_F(InstancingTest, MeshesShownOnceShareOneDrawCallEachPassWithoutTheFacesThatLookAway) {
+    AddCrate({-4, 0, 0}, "ff0000");
+    AddCrate({0, 0, 0}, "00ff00", {-1, 1, 1});
+    Instantiate("{position: [4, 0, 0], model: {box: 2, at: [0, 1, 0], color: 0000ff glow, top: 000000 glow}}");
+    Draw();
+    EXPECT_EQ(stats.drawCalls, 2);
+    // Of each box's six sides, the eye sees three at most and the sun lights three.
+    EXPECT_LE(stats.triangles, 3 * 2 * 6);
+    EXPECT_EQ(ColorOf({-4, 1, 1}), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(ColorOf({0, 1, 1}), glm::ivec3(0, 255, 0));
+    EXPECT_EQ(ColorOf({4, 1, 1}), glm::ivec3(0, 0, 255));
+    for (const float x : {-4, 0, 4}) EXPECT_EQ(ColorOf({x, 2, 0}), glm::ivec3(0)) << x;
 }
 
 TEST_F(RendererTest, AStageShowsItsModelUprightInItsRectangleAndNotInTheWorld) {

@@ -52,10 +52,10 @@ const Atlas::Region* Atlas::Add(const Key& key, const Bitmap& bitmap) {
 Atlas::Shelf* Atlas::ShelfFor(int width, int height) {
     height = (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
     for (Shelf& shelf : _shelves) {
-        if (shelf.height >= height && shelf.height <= height * 5 / 4 && shelf.used + width <= SIZE) return &shelf;
+        if (shelf.height >= height && shelf.height <= height * 5 / 4 && shelf.used + width <= SIZE.x) return &shelf;
     }
     const int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
-    return y + height <= SIZE ? &_shelves.emplace_back(Shelf{y, height, 0}) : nullptr;
+    return y + height <= SIZE.y ? &_shelves.emplace_back(Shelf{y, height, 0}) : nullptr;
 }
 
 void Atlas::Clear() {

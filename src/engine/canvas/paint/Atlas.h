@@ -32,7 +32,8 @@ public:
     void EndFrame();
 
 private:
-    static constexpr int SIZE = 2048;
+    // The whole game, every window opened, fills less than half as much; each texel costs memory on a software GPU.
+    static constexpr glm::ivec2 SIZE{2048, 1024};
 
     struct Entry {
         Region region;
@@ -50,7 +51,7 @@ private:
 
     Shelf* ShelfFor(int width, int height);
 
-    Texture _shared{SIZE, SIZE, Texture::Format::Rgba};
+    Texture _shared{SIZE.x, SIZE.y, Texture::Format::Rgba};
     std::vector<Shelf> _shelves;
     std::unordered_map<Key, Entry, KeyHash> _entries;
     int _frame = 0;

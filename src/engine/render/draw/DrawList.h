@@ -18,10 +18,31 @@ struct MeshLook {
     bool castsShadow = true;
 };
 
-// All that one view shows, gathered in world space into four batches of one draw call each. Faces that look away from
-// the eye (or, for shadows, towards the sun) are dropped here, which halves what the GPU has to set up.
+// All that one view shows. Meshes are gathered as copies: each pass draws all copies of one mesh in one call, and
+// the GPU drops the faces that look away from the eye (or, for shadows, towards the sun). A mesh shown only once (the
+// scenery, a boss) is merged instead, in world space, with the meshes of its pass that are shown once: there the
+// faces that look away are dropped here. Sprites are gathered in world space into one batch.
 class DrawList {
 public:
+    // One copy of a mesh.
+    struct Instance {
+        Mat4 toWorld;
+        glm::mat3 normalToWorld;
+        Vec4 tint;   // multiplies the mesh's colours, less the flash's share
+        Vec4 flash;  // its colour already weighed by its amount, which is the alpha
+        float glow;
+    };
+    // A range of a mesh's triangles, drawn for a range of the copies in one call.
+    struct InstancedDraw {
+        const Mesh* mesh;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+        bool mirrored;  // turned inside out, so that its front faces wind the other way
+        std::uint32_t firstInstance;
+        std::uint32_t instanceCount;
+    };
+    enum class Pass { Shadow, Opaque, Translucent };
+
     template <class Vertex>
     struct Batch {
         std::vector<Vertex> vertices;
@@ -41,10 +62,11 @@ public:
             indices.clear();
         }
     };
-    struct SurfaceVertex {
+    // A corner of a mesh as the GPU keeps it, with its face's normal.
+    struct MeshVertex {
         Vec3 position;
-        std::uint32_t color;
-        std::uint32_t normalAndGlow;
+        Vec4 color;
+        Vec4 normalAndGlow;
     };
     struct SpriteVertex {
         Vec3 position;
@@ -67,21 +89,37 @@ public:
 
     const View& GetView() const { return _view; }
     const SunShadow& Shadow() const { return _shadow; }
-    const Batch<SurfaceVertex>& Opaque() const { return _opaque; }
-    const Batch<SurfaceVertex>& Translucent() const { return _translucent; }
-    const Batch<Vec3>& Casters() const { return _casters; }
     const Batch<SpriteVertex>& Sprites() const { return _sprites; }
+    // The copies of every pass, each pass's draws reading a range of them. Copies of one mesh are drawn in the order
+    // they were added, and meshes in the order they first appeared.
+    const std::vector<Instance>& Instances() const;
+    const std::vector<InstancedDraw>& Draws(Pass pass) const;
+    // What the pass draws of the meshes shown once, before its instanced draws; drawn as the copy `Plain()`.
+    const Batch<MeshVertex>& Merged(Pass pass) const;
+    std::uint32_t Plain() const;
 
 private:
-    void AddSurfaces(const Mesh& mesh, const Mat4& toWorld, const Mat4& toLocal, float scale, const MeshLook& look);
-    void AddCasters(const Mesh& mesh, const Mat4& toWorld, const Mat4& toLocal, float scale);
+    struct Entry {
+        const Mesh* mesh;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+        bool mirrored;
+        std::uint32_t instance;  // in _added
+    };
+
+    void Group() const;
+    void Merge(Pass pass, const InstancedDraw& draw) const;
 
     View _view;
     SunShadow _shadow{_view, Vec3(0, 1, 0)};
     Frustum _seen{_view.WorldToClip()};
     Frustum _shadowed{_shadow.worldToClip};
-    Batch<SurfaceVertex> _opaque;
-    Batch<SurfaceVertex> _translucent;
-    Batch<Vec3> _casters;
+    std::vector<Instance> _added;
+    std::array<std::vector<Entry>, 3> _entries;
     Batch<SpriteVertex> _sprites;
+    // Made from the entries when first asked for.
+    mutable bool _grouped = false;
+    mutable std::vector<Instance> _instances;
+    mutable std::array<std::vector<InstancedDraw>, 3> _draws;
+    mutable std::array<Batch<MeshVertex>, 3> _merged;
 };

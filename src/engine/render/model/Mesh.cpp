@@ -1,6 +1,8 @@
 #include "engine/render/model/Mesh.h"
 
 #include <algorithm>
+#include <atomic>
+#include <span>
 
 #include "engine/render/Gradient.h"
 #include "engine/render/Noise.h"
@@ -54,6 +56,8 @@ Paint Paint::Along(const std::vector<Paint>& paints, float t) {
 }
 
 void Mesh::Add(const Solid& solid, const Mat4& placement, const Coat& coat) {
+    _version = NextVersion();
+    _triangles.reset();
     Solid placed{solid.points, {}};
     Bounds bounds;
     for (Solid::Point& point : placed.points) {
@@ -98,4 +102,45 @@ void Mesh::AddFace(const Solid& placed, const std::vector<int>& points, int band
         face.translucent |= paint.color.a < 0.999f;
     }
     _faces.push_back(face);
+}
+
+std::uint64_t Mesh::NextVersion() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
+std::uint32_t Mesh::Triangles::CastersEnd(float radius) const {
+    const auto larger =
+        std::ranges::partition_point(casters, [&](const Casters& shape) { return shape.radius >= radius; });
+    return larger == casters.begin() ? 0 : std::prev(larger)->end;
+}
+
+const Mesh::Triangles& Mesh::GetTriangles() const {
+    if (_triangles) return *_triangles;
+    auto triangles = std::make_shared<Triangles>();
+    const auto addFace = [&](const Face& face) {
+        for (std::uint32_t corner = 2; corner < face.cornerCount; ++corner) {
+            triangles->faceOf.push_back(static_cast<std::uint32_t>(&face - _faces.data()));
+            triangles->indices.insert(triangles->indices.end(),
+                                      {face.firstCorner, face.firstCorner + corner - 1, face.firstCorner + corner});
+        }
+    };
+    std::vector<const Shape*> shapes;
+    for (const Shape& shape : _shapes) shapes.push_back(&shape);
+    std::ranges::stable_sort(shapes, [](const Shape* a, const Shape* b) {
+        return std::pair(a->castsShadow, a->radius) > std::pair(b->castsShadow, b->radius);
+    });
+    for (const Shape* shape : shapes) {
+        for (const Face& face : std::span(_faces).subspan(shape->firstFace, shape->faceCount)) {
+            if (!face.translucent) addFace(face);
+        }
+        const auto end = static_cast<std::uint32_t>(triangles->indices.size());
+        if (shape->castsShadow) triangles->casters.push_back({shape->radius, end});
+    }
+    triangles->opaqueEnd = static_cast<std::uint32_t>(triangles->indices.size());
+    for (const Face& face : _faces) {
+        if (face.translucent) addFace(face);
+    }
+    _triangles = std::move(triangles);
+    return *_triangles;
 }

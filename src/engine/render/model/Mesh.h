@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,22 @@ public:
         bool castsShadow;
     };
 
+    // The triangles of all faces as indices of corners, laid out so that each pass draws one range of them.
+    struct Triangles {
+        // Shapes that cast a shadow, from the largest down: the larger ones alone are a range too.
+        struct Casters {
+            float radius;
+            std::uint32_t end;
+        };
+        std::vector<std::uint32_t> indices;
+        std::vector<std::uint32_t> faceOf;  // for each triangle
+        std::uint32_t opaqueEnd = 0;        // solid faces come first, and see-through ones follow in the order written
+        std::vector<Casters> casters;
+
+        // The end of the solid faces of the shapes no smaller than `radius`.
+        std::uint32_t CastersEnd(float radius) const;
+    };
+
     void Add(const Solid& solid, const Mat4& placement, const Coat& coat);
 
     const std::vector<Corner>& Corners() const { return _corners; }
@@ -57,6 +74,10 @@ public:
     bool IsEmpty() const { return _faces.empty(); }
     int TriangleCount() const { return static_cast<int>(_corners.size() - 2 * _faces.size()); }
     const Bounds& GetBounds() const { return _bounds; }
+    // Made on first use.
+    const Triangles& GetTriangles() const;
+    // The same for copies that show the same faces, and new whenever faces are added.
+    std::uint64_t Version() const { return _version; }
 
 private:
     void AddFace(const Solid& placed, const std::vector<int>& points, int band, const Coat& coat);
@@ -65,4 +86,8 @@ private:
     std::vector<Face> _faces;
     std::vector<Shape> _shapes;
     Bounds _bounds;
+    std::uint64_t _version = NextVersion();
+    mutable std::shared_ptr<const Triangles> _triangles;
+
+    static std::uint64_t NextVersion();
 };
