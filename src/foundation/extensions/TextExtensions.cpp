@@ -38,6 +38,15 @@ std::optional<char32_t> TakeCode(std::string_view& text, size_t digits, int base
     return code;
 }
 
+// \cA to \c_ name the control characters 1 to 31 and \c@ names 0; a small letter counts as its capital.
+std::optional<char32_t> TakeControl(std::string_view& text) {
+    if (text.empty()) return {};
+    const char letter = char(std::toupper(uint8_t(text[0])));
+    if (letter < '@' || letter > '_') return {};
+    text.remove_prefix(1);
+    return letter - '@';
+}
+
 // `text` starts just after the backslash.
 std::optional<char32_t> TakeEscape(std::string_view& text) {
     constexpr std::string_view letters = "abefnrtv";
@@ -51,7 +60,7 @@ std::optional<char32_t> TakeEscape(std::string_view& text) {
     if (mark >= 0x80) return mark;
     if (mark == 'x') return TakeCode(text, 2, 16);
     if (mark == 'u') return TakeCode(text, 4, 16);
-    if (mark == 'c' && !text.empty() && std::isalpha(uint8_t(text[0]))) return Utf8::TakeFirst(text) % 32;
+    if (mark == 'c') return TakeControl(text);
     if (const size_t i = letters.find(char(mark)); i != letters.npos) return controls[i];
     if (std::isalnum(mark) || mark == '_') return {};
     return mark;

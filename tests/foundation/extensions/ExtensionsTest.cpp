@@ -76,9 +76,10 @@ TEST_F(ExtensionsTest, TextIsHandledByCharacter) {
     EXPECT_EQ(Reverse("año"), "oña");
     EXPECT_EQ(UnescapeName(R"(a\u00f1o)", 2), "añ");
     EXPECT_EQ(EscapeSlash("a/b"), "a\u2215b");
-    EXPECT_EQ(Unescape(R"(\t\x41\101\.\\\cA)"), "\tAA.\\\x01");
-    for (const char* bad : {"\\", "\\q", "\\u12"}) EXPECT_EQ(Unescape(bad), "???") << bad;
-    EXPECT_EQ(log.TakeErrors().size(), 3);
+    EXPECT_EQ(Unescape(R"(\t\x41\101\.\\\cA\cz\c[\c_)"), "\tAA.\\\x01\x1a\x1b\x1f");
+    EXPECT_EQ(Unescape(R"(\c@)"), std::string(1, '\0'));
+    for (const char* bad : {"\\", "\\q", "\\u12", "\\c", "\\c1", "\\c{"}) EXPECT_EQ(Unescape(bad), "???") << bad;
+    EXPECT_EQ(log.TakeErrors().size(), 6);
 }
 
 TEST_F(ExtensionsTest, VersionsAmountsAndUrlsAreParsed) {
