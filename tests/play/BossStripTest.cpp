@@ -18,9 +18,9 @@ TEST_F(BossStrip, FollowsTheKillsIntoTheNextLocation) {
             marks += "x*."[static_cast<int>(item->Status())];
         return marks;
     };
-    EXPECT_EQ(strip(), "*..");
-    EXPECT_TRUE(game.LookAround().Shows("+ 1"));
-    for (const char* expected : {"x*.", "xx*", "*..", "x*."}) {
+    EXPECT_EQ(strip(), "*...");
+    EXPECT_TRUE(game.LookAround().Shows("+ 2"));
+    for (const char* expected : {"x*..", "xx*.", "xxx*", "*...", "x*.."}) {
         KillBoss();
         game.Wait(1);
         WaitForBoss();

@@ -109,7 +109,7 @@ TEST_F(City, AResearchIsPaidForAndEndsWhileTheGameIsClosed) {
 
 TEST_F(City, EachBuildingOpensItsWindowAndGivesTheWayBack) {
     for (const char* item : {"WHEEL_OF_FORTUNE", "TANKS_MERGE"}) game.Give(item);
-    game.Give("COIN", 100'000);
+    game.Give("COIN", 1'000'000);
     G::GetPlayer().AddOrUpdateClicker(EnumClickerType::SIMPLE);
     G::GetPlayer().AddOrUpdateClicker(EnumClickerType::PANZER);
     G::GetPlayer().Bonuses().Unlock(EnumBonusType::MONEY);

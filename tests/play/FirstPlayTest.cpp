@@ -61,7 +61,7 @@ TEST_F(FirstPlay, FromTheLoadingBarToTheSecondLocationAndBackAgainTomorrow) {
     }
     EXPECT_EQ(stages, (std::set{0, 1, 2}));
     EXPECT_GE(mostPickUps, 5u);
-    EXPECT_EQ(Boss()->GetLevel(), 3);
+    EXPECT_EQ(Boss()->GetLevel(), 4) << "the city's four bosses";
 
     game.Wait(3);
     const auto progress = [] {
@@ -128,7 +128,7 @@ TEST_F(PlayScenario, TheLocationStripCatchesUpWithKillsMadeWhileItWasHidden) {
     WaitForBoss();
     strip->Show();
     game.Step();
-    EXPECT_TRUE(game.LookAround().Shows("1/3"));
+    EXPECT_TRUE(game.LookAround().Shows("1/4"));
 }
 
 TEST_F(PlayScenario, AMonkeyLeavesTheGameRunningWithItsHud) {

@@ -10,6 +10,7 @@
 #include "core/state/DialogEventsData.h"
 #include "core/state/EnvironmentsData.h"
 #include "core/state/Inventory.h"
+#include "core/state/PlayerProgress.h"
 #include "drive/Driver.h"
 #include "drive/player/Habits.h"
 #include "engine/math/Random.h"
@@ -91,6 +92,9 @@ void KeenPlayer::NoteProgress() {
     note("boss", Save::Environments().CurrentBoss());
     if (G::GetLevel()->MainFarm()->GetLevel() > 0) Note("first boss down");
     if (G::GetLevel()->IsChallengeRunning()) Note("first challenge");
+    if (const ConfChallenge* challenge = Save::Progress().GetCurrentChallenge())
+        for (int done = Save::Progress().GetChallengeIndex(*challenge); done > 0; --done)
+            Note(fmt::format("challenge {} won", done));
     for (const auto bonus : MembersOf<EnumBonusType>())
         if (G::GetPlayer().Bonuses().BonusIsUnlocked(bonus)) note("bonus", bonus);
     for (const auto step : MembersOf<EnumDialogEvent>())
