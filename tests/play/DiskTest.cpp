@@ -24,6 +24,7 @@ public:
             lowered[0].effective &= ~(1u << capability);
         _lowered = syscall(SYS_capset, &_header, lowered) == 0;
     }
+    bool IsHeld() const { return geteuid() != 0 || _lowered; }
     ~HeldByModes() {
         if (_lowered) syscall(SYS_capset, &_header, _saved);
     }
@@ -63,10 +64,12 @@ TEST_F(DiskTest, AReadOnlyDirectoryKeepsTheOldSaveAndTheGamePlaysOn) {
     std::string before;
     {
         const HeldByModes held;
+        if (!held.IsHeld()) GTEST_SKIP() << "root passes over the modes of files";
         before =
             SaveAndRefuse(game, dataDirectory.Path(), [&] { fs::permissions(dataDirectory.Path(), fs::perms(0555)); });
         fs::permissions(dataDirectory.Path(), fs::perms(0755));
     }
+    EXPECT_TRUE(log.Saw("Permission denied"));
     ASSERT_FALSE(before.empty());
     // What the refused saves held reaches the disk at the next save that it takes.
     log.TakeErrors();
@@ -100,6 +103,7 @@ TEST_F(FullDiskTest, KeepsTheOldSaveAndTheGamePlaysOn) {
         while (file.write(block.data(), block.size())) {
         }
     });
+    EXPECT_TRUE(log.Saw("IO_ERR_DISK_FULL"));
     fs::remove(filler);
     log.TakeErrors();
     Restart();

@@ -21,6 +21,10 @@ struct Hostility {
     std::vector<Value> values;
 };
 
+void PrintTo(const Hostility& hostility, std::ostream* out) {
+    *out << hostility.name;
+}
+
 const Hostility HOSTILITIES[] = {
     {"Negative", {int64_t{-1}, int64_t{std::numeric_limits<int32_t>::min()}, -1.f}},
     {"Huge",

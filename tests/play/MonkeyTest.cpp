@@ -36,6 +36,10 @@ struct MonkeyRun {
     std::string_view remote() const { return REMOTE_VARIANTS[seed % std::size(REMOTE_VARIANTS)]; }
 };
 
+void PrintTo(const MonkeyRun& run, std::ostream* out) {
+    *out << "seed " << run.seed << " with " << run.remote();
+}
+
 class MonkeyTest : public BattleScenario, public testing::WithParamInterface<MonkeyRun> {
 protected:
     void SetUp() override {}
