@@ -1,12 +1,12 @@
 // The game killed at random moments while it saves, again and again: each time the save must load, and hold no less
 // than the one before. LANTERNFALL_KILLS sets how many kills; scripts/endure makes it 500.
 #include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <thread>
 
 #include "support/EngineTest.h"
+#include "support/Lengths.h"
 #include "support/Process.h"
 #include "support/WholeSave.h"
 
@@ -22,14 +22,13 @@ using KillTest = EngineTest;
 
 TEST_F(KillTest, EverySaveThatAKillLeavesLoads) {
     const TemporaryDirectory data, scripts;
-    // Each restart saves once as the game quits and once more as the coins change; a kill can land anywhere in it.
+    // Going away saves, and so does a quit; a kill can land anywhere in either, or in the loads between.
     const std::filesystem::path script = scripts.Path() / "save-forever";
     {
         std::ofstream lines(script);
-        for (int i = 0; i < 5000; ++i) lines << "give COIN 1\nrestart 0\n";
+        for (int i = 0; i < 100'000; ++i) lines << "give COIN 1\n" << (i % 50 == 49 ? "restart 0\n" : "away 0\n");
     }
-    const char* kills = std::getenv("LANTERNFALL_KILLS");
-    const int killCount = kills && *kills ? std::atoi(kills) : 20;
+    const int killCount = static_cast<int>(LengthFromEnvironment("LANTERNFALL_KILLS", 20));
 
     const std::vector<std::string> command{(BuildDirectory() / "lanternfall-drive").string(), "--data-dir",
                                            data.Path().string(), script.string()};

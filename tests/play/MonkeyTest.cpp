@@ -3,18 +3,12 @@
 //
 // The number of seeds and the seconds of each come from LANTERNFALL_MONKEY_SEEDS and LANTERNFALL_MONKEY_SECONDS;
 // scripts/endure runs the long version.
-#include <cstdlib>
-
 #include "core/Session.h"
 #include "support/BattleScenario.h"
+#include "support/Lengths.h"
 #include "support/Stages.h"
 
 namespace {
-
-int FromEnvironment(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::atoi(value) : fallback;
-}
 
 // Every value that changes what a player meets, one group at a time; the defaults come last.
 constexpr std::string_view REMOTE_VARIANTS[] = {
@@ -72,7 +66,8 @@ protected:
 
     void ExpectPlayable() {
         game.Player().Play(20);
-        ASSERT_TRUE(game.WaitUntil([] { return Time::Scale() == 1 && !G::GetLevel()->IsChallengeRunning(); }, 180))
+        ASSERT_TRUE(game.WaitUntil(
+            [] { return Time::Scale() == 1 && G::GetLevel() && !G::GetLevel()->IsChallengeRunning(); }, 180))
             << "the game stands still, or a challenge never ends";
         const int64_t frame = Time::Frame();
         game.Wait(1);
@@ -100,13 +95,13 @@ TEST_P(MonkeyTest, LeavesTheGameRunningWithItsHud) {
     const MonkeyRun run = GetParam();
     dataDirectory.Write("remote_config.json", run.remote());
     Reach(game, run.stage());
-    PlayLikeAMonkey(game, FromEnvironment("LANTERNFALL_MONKEY_SECONDS", 60), run.seed);
+    PlayLikeAMonkey(game, LengthFromEnvironment("LANTERNFALL_MONKEY_SECONDS", 60), run.seed);
     ExpectPlayable();
 }
 
 std::vector<MonkeyRun> Runs() {
     std::vector<MonkeyRun> runs;
-    for (int seed = 0; seed < FromEnvironment("LANTERNFALL_MONKEY_SEEDS", 3); ++seed) runs.push_back({seed});
+    for (int seed = 0; seed < LengthFromEnvironment("LANTERNFALL_MONKEY_SEEDS", 3); ++seed) runs.push_back({seed});
     return runs;
 }
 

@@ -3,12 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 
 #include <fmt/ranges.h>
 
 #include "engine/scene/Scenes.h"
+#include "support/Lengths.h"
 #include "support/Scenario.h"
 #include "support/Stages.h"
 
@@ -33,8 +33,7 @@ constexpr bool IS_SANITIZED =
 using SoakTest = Scenario;
 
 TEST_F(SoakTest, AFullArmyForHoursLevelsOff) {
-    const char* hours = std::getenv("LANTERNFALL_SOAK_HOURS");
-    const double seconds = 3600 * (hours && *hours ? std::atof(hours) : 0.5);
+    const double seconds = 3600 * LengthFromEnvironment("LANTERNFALL_SOAK_HOURS", 0.5);
     Reach(game, Stage::LATE);
     game.Wait(300);
 
