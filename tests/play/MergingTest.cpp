@@ -184,7 +184,7 @@ TEST_F(Army, SpendingTheRobotsWholeChargeLeavesNone) {
     }
     EXPECT_EQ(robots.GetPower(), 0);
 }
-// As when a challenge starts while the board opens: it hides the window before the way out has come up.
+// Another screen, such as a challenge or the daily gift, may hide the window before its way out has come up.
 TEST_F(Army, TheBoardKeepsItsWayOutWhenItsWindowIsHiddenAsItOpens) {
     Recruit(SIMPLE, 4);
     game.Give("MERGE_HOUSE");

@@ -22,7 +22,7 @@ void MergeButtonWindow::OnInit() {
 }
 
 void MergeButtonWindow::OnShowed() {
-    // Hidden while the way out was still to come, as when a challenge starts, the board would keep the player.
+    // Hidden by another screen before its way out came up, the board would keep the player.
     if (_isOnMerging) StartRoutine(ShowCloseButton());
 }
 
