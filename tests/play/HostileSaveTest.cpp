@@ -16,9 +16,10 @@ namespace {
 
 using Value = std::variant<int64_t, uint64_t, float, std::string>;
 
+// One hostile value, for each field that can hold it.
 struct Hostility {
     std::string_view name;
-    std::vector<Value> values;
+    Value value;
 };
 
 void PrintTo(const Hostility& hostility, std::ostream* out) {
@@ -26,13 +27,19 @@ void PrintTo(const Hostility& hostility, std::ostream* out) {
 }
 
 const Hostility HOSTILITIES[] = {
-    {"Negative", {int64_t{-1}, int64_t{std::numeric_limits<int32_t>::min()}, -1.f}},
-    {"Huge",
-     {uint64_t{std::numeric_limits<uint32_t>::max()}, uint64_t{std::numeric_limits<uint64_t>::max()}, 3e38f,
-      std::string(100'000, 'W')}},
-    {"NaN", {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}},
-    {"UnknownId", {int64_t{987'654'321}, std::string("NO_SUCH_ID")}},
-    {"Path", {std::string("../../../../etc/passwd"), std::string("/dev/zero")}},
+    {"MinusOne", int64_t{-1}},
+    {"LowestInt", int64_t{std::numeric_limits<int32_t>::min()}},
+    {"MinusOneReal", -1.f},
+    {"Largest32", uint64_t{std::numeric_limits<uint32_t>::max()}},
+    {"Largest64", uint64_t{std::numeric_limits<uint64_t>::max()}},
+    {"HugeReal", 3e38f},
+    {"HugeText", std::string(100'000, 'W')},
+    {"NaN", std::numeric_limits<float>::quiet_NaN()},
+    {"Infinity", std::numeric_limits<float>::infinity()},
+    {"UnknownId", int64_t{987'654'321}},
+    {"UnknownName", std::string("NO_SUCH_ID")},
+    {"ParentPath", std::string("../../../../etc/passwd")},
+    {"DevicePath", std::string("/dev/zero")},
 };
 
 // Where each number and text of the encoded record lies.
@@ -131,25 +138,20 @@ protected:
         const ByteBuffer plain = Meta::Encode(original.game);
         std::vector<std::string> files;
         for (const Leaf& leaf : LeafFinder(plain).All()) {
-            for (const Value& value : GetParam().values) {
-                if (!Fits(leaf, value)) continue;
-                ByteBuffer bytes(plain.begin(), plain.begin() + leaf.at);
-                const ByteBuffer hostile = Encode(value);
-                bytes.insert(bytes.end(), hostile.begin(), hostile.end());
-                bytes.insert(bytes.end(), plain.begin() + leaf.at + leaf.size, plain.end());
-                WholeSave save(scratch);
-                // A value that the field cannot hold makes no record; the damaged files are another test's.
-                if (Meta::Decode(bytes, save.game, AutogenBundle::createById) != MetaIoError::NONE) continue;
-                ++_fields;
-                EXPECT_TRUE(save.file.SaveLocal().IsOk());
-                files.push_back(Files::Read(scratch).value());
-            }
+            if (!Fits(leaf, GetParam().value)) continue;
+            ByteBuffer bytes(plain.begin(), plain.begin() + leaf.at);
+            const ByteBuffer hostile = Encode(GetParam().value);
+            bytes.insert(bytes.end(), hostile.begin(), hostile.end());
+            bytes.insert(bytes.end(), plain.begin() + leaf.at + leaf.size, plain.end());
+            WholeSave save(scratch);
+            // A value that the field cannot hold makes no record; the damaged files are another test's.
+            if (Meta::Decode(bytes, save.game, AutogenBundle::createById) != MetaIoError::NONE) continue;
+            EXPECT_TRUE(save.file.SaveLocal().IsOk());
+            files.push_back(Files::Read(scratch).value());
         }
         std::filesystem::remove(scratch);
         return files;
     }
-
-    int _fields = 0;
 };
 
 TEST_P(HostileSaveTest, EachFieldInTurnStillStartsAndPlays) {
