@@ -210,9 +210,9 @@ void G::OnApplicationPause(bool isPaused) {
 
 void G::OnApplicationQuit() {
     OnSettleUp().RaiseGuarded("G.OnApplicationQuit");
-    if (!_session) return;
     if (const auto* notifications = FindRunScoped<NotificationController>())
         Guarded("G.OnApplicationQuit", [notifications] { notifications->OnApplicationQuit(); });
+    if (!_session) return;
     UpdateSaveState();
     GetPlayer().DeInit();
 }

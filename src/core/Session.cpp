@@ -34,6 +34,7 @@
 #include "services/pacing/AdsTimer.h"
 #include "services/pacing/RateUsTimer.h"
 #include "ui/bonuses/BonusesUpgradeWindow.h"
+#include "ui/bonuses/BonusesWindow.h"
 #include "ui/challenges/TicketWindows.h"
 #include "ui/city/ChangeLocationWindow.h"
 #include "ui/daily/RewardsWindow.h"
@@ -129,7 +130,10 @@ Routine Session::LoadLevelContent() {
     _rewardBonus = std::make_unique<RewardBonus>();
     if (_airStrikeBonus) _airStrikeBonus->Dispose();
     _airStrikeBonus = std::make_unique<AirStrikeBonus>();
+    if (_airStrikeType) _airStrikeBonus->SetABTestType(*_airStrikeType);
     _rateUsTimer = std::make_unique<RateUsTimer>();
+    // A rebuilt level gets the hangar of the kind that has come.
+    if (_hasTanksType) _level->WaitMomentForInitHangar();
 }
 
 bool Session::IsLevelReady() const {
@@ -145,7 +149,8 @@ void Session::SaveState() {
 }
 
 void Session::StartGame() {
-    StartRoutine(ShowStartUI());
+    _isStarted = true;
+    _startUI = StartRoutine(ShowStartUI());
 }
 
 Routine Session::ShowStartUI() {
@@ -166,6 +171,8 @@ void Session::ShowUI() {
     UI::ShowWindow<CoinsCounterWindow>()->SyncCoinsCounter(true);
     UI::ShowWindow<SettingsButtonWindow>();
     if (_player->Bonuses().NeedShowUpgrades()) UI::ShowWindow<BonusesUpgradeButtonWindow>();
+    // The bonus buttons stand from the start of the run; a rebuilt level brings them back.
+    UI::ShowWindow<BonusesWindow>();
 }
 
 void Session::ShowBattleHud() const {
@@ -182,7 +189,14 @@ void Session::SkipLevel() {
 void Session::BuildLevel() {
     UI::HideVisibleStack();
     _building.Stop();
-    _building = StartRoutine(CreateLevel());
+    _startUI.Stop();
+    _building = StartRoutine(Rebuild());
+}
+
+Routine Session::Rebuild() {
+    co_await CreateLevel();
+    // The interface of the old level went with it; a level built before the game has started waits for the start.
+    if (_isStarted) co_await ShowStartUI();
 }
 
 void Session::OnLevelEndedHandler(EnumLevelResult result) {
@@ -196,7 +210,8 @@ void Session::MultiplyEarnedCoins(int multiplier) {
     _earnedCoins = SaturatingMul(_earnedCoins, multiplier);
 }
 void Session::SaveEarnedCoins() {
-    Save::Inventory().AddConsumableItem(EnumConsumable::COIN, Saturate<uint64_t>(_earnedCoins));
+    // Banked coins are spent from the count, so that a second window cannot bank them again.
+    Save::Inventory().AddConsumableItem(EnumConsumable::COIN, Saturate<uint64_t>(std::exchange(_earnedCoins, 0)));
 }
 
 bool Session::IsExploredItem(EnumConsumable item) {
@@ -227,6 +242,7 @@ void Session::ApplyItem(uint32_t id, uint32_t amount) {
 }
 
 void Session::SetAirStrikeType(EnumAirStrikeType type, int64_t cooldown, int64_t reduce) {
+    _airStrikeType = type;
     _airStrikeBonus->SetABTestType(type);
     PlayerBonuses& bonuses = _player->Bonuses();
     if (type == EnumAirStrikeType::BONUS) {
@@ -243,9 +259,11 @@ void Session::SetAirStrikeType(EnumAirStrikeType type, int64_t cooldown, int64_t
 
 void Session::SetUpgradeTanksType(EnumUpgradeTanksType type) {
     _upgradeTanksType = type;
+    _hasTanksType = true;
     Save::Progress().LoadChallengeData(type);
     InitWheelOfFortune();
-    _level->WaitMomentForInitHangar();
+    // A level still being built waits for its hangar when it is done.
+    if (IsLevelReady()) _level->WaitMomentForInitHangar();
     UI::GetOrCreateWindow<TicketButtonWindow>()->SyncChallengeData();
 }
 

@@ -57,6 +57,7 @@ public:
     void SaveState();
 
     void SkipLevel();
+    // Hides every window, builds the level afresh and brings the interface back.
     void BuildLevel();
     void Restart() { BuildLevel(); }
     void OnLevelEndedHandler(EnumLevelResult result);
@@ -65,6 +66,7 @@ public:
     int EarnedCoins() const { return _earnedCoins; }
     void AddEarnedCoins(int amount);
     void MultiplyEarnedCoins(int multiplier);
+    // Adds them to the coins and starts the count again.
     void SaveEarnedCoins();
 
     // Whether the player has a use for it yet. The second takes the id of its config.
@@ -82,6 +84,7 @@ public:
     void SetAirStrikeType(EnumAirStrikeType type, int64_t cooldown, int64_t reduce);
 
 private:
+    Routine Rebuild();
     Routine LoadLevel();
     Routine LoadLevelContent();
     Task<Level*> CreateLevelById(uint32_t id);
@@ -104,7 +107,12 @@ private:
     Ref<Level> _level;
     Ref<SceneObject> _levelHolder;
     RoutineHandle _building;
+    RoutineHandle _startUI;
+    bool _isStarted = false;
     int _earnedCoins = 0;
+    // Both as the remote values set them, for every level built after they came.
+    std::optional<EnumAirStrikeType> _airStrikeType;
+    bool _hasTanksType = false;
     EnumUpgradeTanksType _upgradeTanksType{};
     int _shootType = 1;
     bool _initialized = false;

@@ -10,6 +10,7 @@
 #include "ui/challenges/ChallengeResultWindow.h"
 #include "ui/challenges/ChallengeRunWindows.h"
 #include "ui/challenges/TicketWindows.h"
+#include "ui/chests/ChestsWindow.h"
 #include "ui/city/BankWindow.h"
 #include "ui/city/ChangeLocationWindow.h"
 #include "ui/city/CityMergeWindow.h"
@@ -17,7 +18,10 @@
 #include "ui/city/LabWindow.h"
 #include "ui/daily/DailyOfferView.h"
 #include "ui/daily/DailyRewardSection.h"
+#include "ui/daily/DailyWindow.h"
 #include "ui/daily/RewardsWindow.h"
+#include "ui/dev/CheatsHotkeys.h"
+#include "ui/extras/ExtraWindows.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/hangar/HangarButtonWindow.h"
 #include "ui/hangar/HangarWithUpgradeWindow.h"
@@ -27,6 +31,8 @@
 #include "ui/hud/LootSubWindow.h"
 #include "ui/hud/NewEnvironmentProgressionWindow.h"
 #include "ui/hud/TargetWindows.h"
+#include "ui/launcher/TestPlayWindow.h"
+#include "ui/level/LevelEndWindows.h"
 #include "ui/market/GameMarketContent.h"
 #include "ui/market/GameMarketSection.h"
 #include "ui/market/GameMarketTable.h"
@@ -40,10 +46,18 @@
 #include "ui/merge/TierView.h"
 #include "ui/merge/TierViewWindow.h"
 #include "ui/merge/TotalDamageWindows.h"
+#include "ui/offline/OfflineWindow.h"
 #include "ui/prompts/AdBreakWindows.h"
 #include "ui/prompts/RateUsWindow.h"
 #include "ui/settings/SettingsWindows.h"
 #include "ui/settings/StatsWindow.h"
+#include "ui/shop/ConfirmationWindow.h"
+#include "ui/shop/ItemPreviewers.h"
+#include "ui/shop/ItemRewardWindow.h"
+#include "ui/shop/MarketUI.h"
+#include "ui/shop/ShopItemUI.h"
+#include "ui/start/BuffSection.h"
+#include "ui/start/MainWindow.h"
 #include "ui/tutorial/TutorialBaseWindow.h"
 #include "ui/units/ChargeWindows.h"
 #include "ui/units/RobotPowerWindow.h"
@@ -165,4 +179,31 @@ void RegisterUiComponents() {
     Templates::Register<CrossPromoPreview>();
     Templates::Register<RateUsWindow>();
     Templates::Register<RateUsStars>();
+    Templates::Register<TestPlayWindow>();
+    Templates::Register<MainWindow>();
+    Templates::Register<BuffSection>();
+    Templates::Register<BuffPresenter>();
+    Templates::Register<WinWindow>();
+    Templates::Register<LoseWindow>();
+    Templates::Register<ChestsWindow>();
+    Templates::Register<ChestView>();
+    Templates::Register<OfflineWindow>();
+    Templates::Register<OfflineRewardSection>();
+    Templates::Register<DailyWindow>();
+    Templates::Register<CheatsHotkeys>();
+    Templates::Register<SliderControlWindow>();
+    Templates::Register<JoystickWindow>();
+    Templates::Register<HPWindow>();
+    Templates::Register<ExpLevelProgressesWindow>();
+    Templates::Register<MarketUI>();
+    Templates::Register<ShopTab>();
+    Templates::Register<BaseMarketSectionUI>();
+    Templates::Register<SectionPreview>();
+    Templates::Register<ShopPageUI>();
+    Templates::Register<ShopItemUI>();
+    Templates::Register<ConfirmationWindow>();
+    Templates::Register<ConsumableItemPreviewer>();
+    Templates::Register<SkinItemPreviewer>();
+    Templates::Register<ItemRewardWindow>();
+    Templates::Register<LevelRewardFiller>();
 }

@@ -137,6 +137,15 @@ TEST_F(BonusesTest, TheOfferedAirStrikeIsFreeOnceAndThenTakesAVideo) {
     EXPECT_FALSE(Bonuses().BonusIsUnlocked(AIR_STRIKE));
 }
 
+TEST_F(BonusesTest, ARebuiltLevelKeepsTheAirStrikeOnItsBonusButton) {
+    G::GetPlayer().AddOrUpdateClicker(EnumClickerType::PANZER);
+    RestartWith(R"({"AirStrikeDelay": 2})");
+    G::GetSession()->BuildLevel();
+    WaitForBoss();
+    EXPECT_FALSE(Appears(STRIKE_OFFER, 4));
+    EXPECT_TRUE(Look::FindObject(Tile(AIR_STRIKE)));
+}
+
 TEST_P(CoinOfferTest, PaysMinutesOfDamageForAVideo) {
     RestartWith(R"({"RewardShowDelay": 10})");
     Ads::SetInterReward(GetParam());

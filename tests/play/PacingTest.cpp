@@ -116,3 +116,15 @@ TEST_F(PacingScenario, AudioAdsGetConsentOnceTheyHaveStartedUnlessSwitchedOff) {
         EXPECT_EQ(audio.hasConsent, timer != -1);
     }
 }
+
+TEST_F(PacingScenario, TheCrossPromotionComesForItsTimeAndAgainAfterItsPause) {
+    dataDirectory.Write("remote_config.json", R"({"CrossPromoStartShow": 10, "CrossPromoDuration": 3})");
+    Restart(600);
+    const auto shown = [] { return UI::IsVisible<CrossPromoPreview>(); };
+    ASSERT_TRUE(game.WaitUntil(shown, 15));
+    game.Wait(2.8);
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(game.WaitUntil([&] { return !shown(); }, 0.5));
+    EXPECT_FALSE(game.WaitUntil(shown, 9.5));
+    EXPECT_TRUE(game.WaitUntil(shown, 1));
+}

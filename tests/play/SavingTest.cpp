@@ -1,12 +1,16 @@
 // When the game writes its save, and what a player finds at the next start.
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "battle/units/BaseFarmer.h"
 #include "core/loading/Loader.h"
 #include "core/save/GameData.h"
 #include "core/state/ArmyData.h"
 #include "core/state/MainTargetSaveData.h"
-#include "support/BattleScenario.h"
+#include "engine/platform/Files.h"
+#include "progression/city/Bank.h"
+#include "services/notifications/NotificationController.h"
+#include "support/PlayScenario.h"
 
 using enum EnumClickerType;
 
@@ -37,6 +41,16 @@ TEST_F(Scenario, TheLoadingBarFillsInStepsAndThenGoes) {
     EXPECT_THAT(steps, testing::IsSupersetOf({0.2f, 0.4f, 0.5f, 0.6f, 0.9f}));
     EXPECT_TRUE(std::ranges::is_sorted(steps));
     EXPECT_TRUE(G::GetSession()->IsLevelReady());
+}
+
+TEST_F(Scenario, AQuitDuringStartUpPlansTheRemindersAndWritesNoSave) {
+    game.Start();
+    while (!FindRunScoped<NotificationController>()) game.Step();
+    ASSERT_FALSE(G::GetSession());
+    game.Quit();
+    const auto reminders = nlohmann::json::parse(Files::Read(dataDirectory.Path() / "notifications.json").value());
+    EXPECT_FALSE(reminders.at("notifications").empty());
+    EXPECT_FALSE(std::filesystem::exists(dataDirectory.Path() / "game.dat"));
 }
 
 TEST_F(SavingTest, ProgressSurvivesAQuitAndARebuiltLevel) {
@@ -115,6 +129,37 @@ TEST_F(SavingTest, ADamagedSaveIsMendedAsItLoads) {
     EXPECT_EQ(group.Exp(), 0);
     EXPECT_TRUE(group.Skills().empty());
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Doesnt has skill with id12345")));
+}
+
+class RebuiltLevel : public PlayScenario {
+protected:
+    static std::vector<std::string> Windows() {
+        std::vector<std::string> names = Look::VisibleWindows();
+        std::ranges::sort(names);
+        return names;
+    }
+    static Bank& TheBank() { return G::GetLevel()->GetBank(); }
+    void WaitForHangar() {
+        ASSERT_TRUE(game.WaitUntil([] { return G::GetLevel()->Hangar() != nullptr; }, 10));
+        game.Wait(1);
+    }
+};
+
+TEST_F(RebuiltLevel, ShowsWhatTheFirstShowedAndPaysNoTimeAwayTwice) {
+    game.Give("TANKS_MERGE");
+    while (TheBank().CapLevel() < 100) TheBank().IncCapLevel();
+    TheBank().IncSpeedLevel();
+    Restart(100);
+    WaitForHangar();
+    const std::vector<std::string> windows = Windows();
+    const float coins = TheBank().CurrentCoins();
+    ASSERT_GT(coins, 40);
+
+    G::GetSession()->BuildLevel();
+    WaitForBoss();
+    WaitForHangar();
+    EXPECT_EQ(Windows(), windows);
+    EXPECT_NEAR(TheBank().CurrentCoins(), coins, 5);
 }
 
 }  // namespace

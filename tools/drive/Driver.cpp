@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "core/G.h"
 #include "drive/SampleWindows.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/input/Input.h"
@@ -11,6 +12,8 @@
 #include "engine/platform/EngineLog.h"
 #include "engine/render/Preview.h"
 #include "engine/render/Renderer.h"
+#include "foundation/log/Error.h"
+#include "services/remote/RemoteData.h"
 #include "ui/framework/UI.h"
 
 namespace {
@@ -108,6 +111,8 @@ std::vector<std::string> Driver::WindowNames() {
 
 void Driver::Open(const std::string& window) {
     WaitForLevel();
+    // In play no window opens before the remote values are in, and some samples need what they set up.
+    Error::Verify(WaitUntil([] { return G::Remote().DataIsLoaded(); }, 10), "the remote values did not arrive");
     SampleWindows::Open(window);
     Step();
     LetPopupsSettle();

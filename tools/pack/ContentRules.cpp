@@ -13,6 +13,7 @@
 #include "foundation/records/conf/ConfCity.h"
 #include "foundation/records/conf/ConfLevels.h"
 #include "foundation/records/conf/ConfNotifications.h"
+#include "foundation/records/conf/ConfShops.h"
 #include "foundation/records/conf/ConfTimeRewards.h"
 #include "foundation/records/conf/ConfUnits.h"
 #include "pack/ConfigSources.h"
@@ -209,6 +210,30 @@ private:
             Expect(section.farmType != EnumClickerType::TAP, section.farmType, "the tap weapon is not in the market");
     }
 
+    void Check(const ConfBaseMarket& market) {
+        Expect(!market.sections.empty(), market.sections, "a market has a section");
+        for (const ConfBaseMarketSection& section : market.sections) {
+            Icon(section.previewPath);
+            Record<ConfBaseShop>(section.shopProto);
+        }
+    }
+
+    void Check(const ConfBaseShop& shop) {
+        const bool previewed = shop.shopType == EnumShopType::SKIN || shop.shopType == EnumShopType::CONSUMABLE;
+        Expect(previewed, shop.shopType, "the market previews skins and consumables alone");
+        for (const auto& item : shop.confItems) {
+            Expect(shop.shopType != EnumShopType::SKIN || dynamic_cast<const ConfSkinShopItem*>(item.get()), *item,
+                   "a skin shop sells ConfSkinShopItem");
+            Expect(item->price > 0, item->price, "an item has a price");
+            Expect(item->itemAmount.amount > 0, item->itemAmount.amount, "an item is sold one or more at a time");
+            if (const auto* owned = Record<ConfInventoryItem>(item->itemAmount.protoId))
+                Expect(owned->slotType != EnumSlotType::NONE, item->itemAmount.protoId, "a market item can be worn");
+            Template(item->previewPath);
+            Icon(item->openPreviewIcon);
+            Icon(item->hidedPreviewIcon);
+        }
+    }
+
     void Check(const ConfBonus& bonus) {
         Icon(bonus.icon);
         Term(bonus.name);
@@ -355,5 +380,6 @@ void CheckContentRules(ConfigSources& sources) {
         .CheckAll<ConfInventoryItem, ConfLootItem, ConfGameLevels, ConfGameBuffs, ConfEnvironments, ConfMainFarmPoints,
                   ConfChallengeFarmPoints, ConfMainFarmLootProgression, ConfSkill, ConfSkillsData, ConfFarmsContainer,
                   ConfGameMarket, ConfBonus, ConfGameBonuses, ConfChallenge, ConfChallengeProgress, ConfCityBuilding,
-                  ConfLab, ConfWheelOfFortune, ConfDailyOffer, ConfDailyReward, ConfGameNotifications>();
+                  ConfLab, ConfWheelOfFortune, ConfDailyOffer, ConfDailyReward, ConfGameNotifications, ConfBaseMarket,
+                  ConfBaseShop>();
 }

@@ -58,7 +58,8 @@ Routine Level::Init(Player& player) {
     co_await player.SpawnClickersFromSave();
     _ticketButton = UI::ShowWindow<TicketButtonWindow>();
     _bank = Bank::Create(Save::BankData().Data());
-    _bank->Tick(static_cast<float>(Save::GlobalTime().DeltaAfterLastEntry().TotalSeconds()));
+    if (const auto away = Save::GlobalTime().TakeTimeAway(GlobalTime::Absentee::BANK))
+        _bank->Tick(static_cast<float>(away->TotalSeconds()));
     ListenRemoteData();
     _isReady = true;
 }

@@ -14,6 +14,8 @@ DailyReward::DailyReward(const ConfDailyReward& conf) : _rewards(conf), _enterTi
 
 std::unique_ptr<DailyReward> DailyReward::Create(const ConfDailyReward& conf) {
     std::unique_ptr<DailyReward> reward(new DailyReward(conf));
+    // A ladder that no save has set yet starts today, rather than counting as missed since 1970.
+    reward->ResetTime();
     reward->OnCreated();
     return reward;
 }

@@ -20,6 +20,11 @@ void GlobalTime::UpdateFocusTime() {
     _lastFocusTime = NetTime::Time();
 }
 
+std::optional<TimeSpan> GlobalTime::TakeTimeAway(Absentee who) {
+    if (!_paidAway.insert(who).second) return std::nullopt;
+    return DeltaAfterLastEntry();
+}
+
 void GlobalTime::Load(const DataGame& data) {
     const DateTime now = NetTime::Time();
     _isFirstEntry = data.globalTime.firstEntryTime.empty();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <set>
+
 #include "core/save/IPersistent.h"
 #include "core/time/DateTime.h"
 
@@ -19,6 +22,12 @@ public:
 
     void UpdateFocusTime();
 
+    // What fills up by itself while the game is closed. Each is owed that time once a run, and not again when a
+    // level is rebuilt.
+    enum class Absentee { TICKETS, BANK };
+    // The time since the last entry, the first time `who` asks in this run; nothing after.
+    std::optional<TimeSpan> TakeTimeAway(Absentee who);
+
     void Load(const DataGame& data) override;
     void Save(DataGame& data) const override;
 
@@ -27,4 +36,5 @@ private:
     DateTime _firstEntryTime;
     DateTime _lastEntryTime;
     DateTime _lastFocusTime;
+    std::set<Absentee> _paidAway;
 };

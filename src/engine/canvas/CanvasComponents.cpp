@@ -8,6 +8,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Shine.h"
 #include "engine/canvas/controls/Dropdown.h"
+#include "engine/canvas/controls/Joystick.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/TextInput.h"
@@ -80,6 +81,7 @@ void RegisterCanvasComponents() {
     Templates::Register<CanvasParticles>();
     Templates::Register<Dropdown>();
     Templates::Register<Image>();
+    Templates::Register<Joystick>();
     Templates::Register<Label>();
     Templates::Register<Layout>();
     Templates::Register<Mask>();

@@ -36,12 +36,19 @@ void ModelStage::Render(DrawList& list) {
     const glm::ivec2 size = glm::round(pixels);
     if (!_picture || _picture->Size() != size) _picture.emplace(size, RenderTarget::Kind::Smooth);
 
-    // The models are centred and scaled to a radius of one, so that one view fits them all.
+    // The models are centred and scaled to a radius of one. Turning about the vertical, they stay within a cylinder,
+    // which is fitted to the picture: a tall model on a wide stage fills its height.
     const auto turn = static_cast<float>(std::fmod((Time::UnscaledNow() - _shownAt) * _spin, 360));
     const Mat4 turned = glm::scale(glm::mat4_cast(Euler({0, FIRST_TURN + turn, 0})), Vec3(1 / bounds.Radius()));
     const Mat4 worldToView = glm::translate(turned, -bounds.Center()) * worldToStage;
     View view{.rotation = Euler({_pitch, 180, 0}), .fieldOfView = FIELD_OF_VIEW, .aspect = pixels.x / pixels.y};
-    view.position = -view.Forward() / (std::min(view.HalfExtent().x, view.HalfExtent().y) * _zoom);
+    const Vec3 extent = bounds.Size() / bounds.Radius();
+    const float around = glm::length(Vec2(extent.x, extent.z)) / 2;
+    const float pitch = glm::radians(_pitch);
+    const Vec2 seen(around, extent.y / 2 * std::cos(pitch) + around * std::sin(pitch));
+    const Vec2 room = view.HalfExtent() * _zoom;
+    // The near side of the cylinder comes up to a radius closer, and so looks larger.
+    view.position = -view.Forward() * (std::max(seen.x / room.x, seen.y / room.y) + around);
 
     const Atmosphere daylight;
     list.Begin(view, daylight.toSun);

@@ -13,19 +13,9 @@
 #include "core/state/Inventory.h"
 #include "core/state/PlayerProgress.h"
 #include "engine/math/Saturate.h"
-#include "engine/platform/RunScoped.h"
 #include "foundation/config/Configs.h"
 #include "foundation/log/Log.h"
 #include "foundation/records/conf/ConfChallenges.h"
-
-namespace {
-
-// Only a run's first generator is owed the time that the game was closed; that of a rebuilt level is not.
-struct Absence {
-    bool isClaimed = false;
-};
-
-}  // namespace
 
 TicketGenerator::TicketGenerator()
     : _maxTicketCount(G::GetConfigs().Get<ConfTicketReward>("@time_rewards/ticket_reward").maxTicketCount) {
@@ -35,12 +25,12 @@ TicketGenerator::TicketGenerator()
 
 void TicketGenerator::ResumeTimer() {
     const PlayerProgress& progress = Save::Progress();
-    const bool isFirst = !std::exchange(RunScoped<Absence>().isClaimed, true);
+    const std::optional<TimeSpan> timeAway = Save::GlobalTime().TakeTimeAway(GlobalTime::Absentee::TICKETS);
     if (progress.ChallengeIsClose()) return _timer.Reset(GetGenerateTime());
-    if (!isFirst) return _timer.Reset(GetGenerateTime(), progress.ChallengeTimer());
+    if (!timeAway) return _timer.Reset(GetGenerateTime(), progress.ChallengeTimer());
 
     const float saved = progress.SavedTicketTimerTime();
-    const TimeSpan away = Save::GlobalTime().DeltaAfterLastEntry();
+    const TimeSpan away = *timeAway;
     const float left = saved - static_cast<float>(away.TotalSeconds());
     _timer.Reset(GetGenerateTime(), left > 0 ? left : saved);
     if (left <= 0) _unpaidAbsence = away;

@@ -21,12 +21,8 @@ void ChallengeResultWindow::OnInit() {
     ListenRemoteData();
 }
 
-void ChallengeResultWindow::ApplyRequestResult(const RemoteDataValue& dataValue) {
-    _rewardSectionType = dataValue.Results.at("RewardButtonType").LongValue();
-}
-
 BaseRewardSection* ChallengeResultWindow::TargetRewardSection() const {
-    return _rewardSectionType == 0 ? _rewardButton : _miniGameRewardButton;
+    return Choose(_rewardButton, _miniGameRewardButton);
 }
 
 void ChallengeResultWindow::OnShow(std::vector<ConfChallengeReward> rewards) {

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "foundation/records/conf/ConfChallenges.h"
-#include "services/remote/IRemoteListener.h"
 #include "ui/challenges/ChallengeRewardViews.h"
 #include "ui/framework/Window.h"
-#include "ui/widgets/reward/BaseRewardSection.h"
+#include "ui/widgets/reward/RewardSectionChoice.h"
 
-class ChallengeResultWindow : public ParameterWindow<std::vector<ConfChallengeReward>>, public IRemoteListener {
+class ChallengeResultWindow : public ParameterWindow<std::vector<ConfChallengeReward>>, public RewardSectionChoice {
 public:
     static constexpr int ITEM_PER_ROW = 5;
 
@@ -16,8 +15,6 @@ public:
     void Continue();
 
     int ZOrder() const override { return -10; }
-    std::vector<std::string> RemoteKeys() const override { return {"RewardButtonType"}; }
-    void ApplyRequestResult(const RemoteDataValue& dataValue) override;
 
 private:
     void Describe(Fields& fields) override;
@@ -35,5 +32,4 @@ private:
     Ref<SceneObject> _row2;
     // What is still owed.
     std::vector<ConfChallengeReward> _rewards;
-    int64_t _rewardSectionType = 0;
 };

@@ -1,11 +1,7 @@
 #include "ui/daily/DailyRewardSection.h"
 
 #include "core/rewards/DailyReward.h"
-#include "engine/math/Saturate.h"
-#include "engine/text/Localization.h"
 #include "foundation/config/EnumHelper.h"
-#include "foundation/extensions/FloatExtension.h"
-#include "foundation/pool/Assets.h"
 #include "progression/offers/CoinGifts.h"
 #include "services/analytics/ProductStatistics.h"
 #include "ui/framework/UI.h"
@@ -48,29 +44,14 @@ void DailyRewardSection::CreateView(const SceneObject& row, int firstDay, bool i
     for (SceneObject* slot : row.Children()) {
         const int day = firstDay + slot->SiblingIndex();
         if (day >= _dailyReward->DaysCount()) return;
-        const bool isToday = isAvailable && day == _dailyReward->DayIndex();
-        const bool isEarned = day < _dailyReward->DayIndex();
-        const std::string title = fmt::format("{} {}",
-                                              Localization::Translate(isEarned  ? "Earned"
-                                                                      : isToday ? "Today"
-                                                                                : "Day"),
-                                              isEarned || isToday ? "" : std::to_string(day + 1));
-        const uint32_t coins = CoinsFor(_dailyReward->Rewards().days[day].items.reserveItem);
-
-        DailyRewardView* view = Assets::Create(_viewPrefab, slot);
-        view->SetItemView(_dailyReward->GetItemForTheDay(day).iconPath, title,
-                          FloatExtension::Format(static_cast<float>(coins)));
-        if (isEarned) view->SetReceivedView(Localization::Translate("Earned"));
-        if (isToday) {
-            _todayReward = view;
-            view->SetNewView();
-        }
-        if (day + 1 == _dailyReward->DaysCount()) view->ChangeBackground(DailyRewardView::BackgroundEnum::LAST_DAY);
+        DailyRewardView* view =
+            DailyRewardView::Create(_viewPrefab, slot, *_dailyReward, day, isAvailable, _playerDamagePerMinute);
+        if (isAvailable && day == _dailyReward->DayIndex()) _todayReward = view;
     }
 }
 
 uint32_t DailyRewardSection::CoinsFor(const ConfRewardItem& item) const {
-    return Saturate<uint32_t>(_playerDamagePerMinute * static_cast<float>(item.item.amount));
+    return DailyRewardView::CoinsFor(item, _playerDamagePerMinute);
 }
 
 void DailyRewardSection::OnRewardSectionResult(EnumRewardResult result) {

@@ -14,11 +14,13 @@
 #include "ui/widgets/settings/ChangeLanguage.h"
 #include "ui/widgets/settings/CheckBox.h"
 #include "ui/widgets/settings/LanguageItem.h"
+#include "ui/widgets/slider/SliderControl.h"
 #include "ui/widgets/upgrade/UpgradeAvailability.h"
 
 void RegisterWidgetComponents() {
     Templates::Register<ChangeLanguage>();
     Templates::Register<CheckBox>();
+    Templates::Register<CustomSlider>();
     Templates::Register<ExpProgressBar>();
     Templates::Register<HitGame>();
     Templates::Register<LanguageItem>();
@@ -32,6 +34,9 @@ void RegisterWidgetComponents() {
     Templates::Register<RewardMiniGameButton>();
     Templates::Register<RewardTimerButton>();
     Templates::Register<SkipButton>();
+    Templates::Register<SliderControl>();
+    Templates::Register<SliderHandle>();
+    Templates::Register<SliderItem>();
     Templates::Register<TimerRewardButtonsSection>();
     Templates::Register<TimerView>();
     Templates::Register<TutorialAttentionButton>();

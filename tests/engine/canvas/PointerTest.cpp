@@ -155,6 +155,47 @@ TEST_F(PointerTest, ADragOnAButtonScrollsItsListAndTheListComesToRestInBounds) {
     EXPECT_NEAR(list->Offset(), 0, 0.01);
 }
 
+TEST_F(PointerTest, APagedViewComesToRestOnTheNearestPageOrTheOneItWasFlungTo) {
+    Show(R"(
+  Pages:
+    size: 400
+    components: {ScrollView: {content: Content, horizontal: true, paged: true}}
+    children:
+      Content: {anchor: fillLeft, pivot: left, layout: row, fit: width}
+      Content/A: {size: 400, box: {}}
+      Content/B: {size: 400, box: {}}
+      Content/C: {size: 400, box: {}}
+)");
+    auto* pages = Get<ScrollView>("Pages");
+    ASSERT_EQ(pages->PageCount(), 3);
+    const auto drag = [&](float distance, int steps) {
+        Press({100, 0});
+        for (int step = 1; step <= steps; ++step) {
+            Move({100 - distance * static_cast<float>(step) / static_cast<float>(steps), 0});
+            RunFrames();
+        }
+        Release();
+        RunSeconds(2);
+    };
+    // Slowly: whichever page shows the most.
+    drag(150, 30);
+    EXPECT_EQ(pages->Page(), 0);
+    EXPECT_NEAR(pages->Offset(), 0, 0.01);
+    drag(250, 30);
+    EXPECT_EQ(pages->Page(), 1);
+    EXPECT_NEAR(pages->Offset(), 400, 0.01);
+    // A short quick flick carries on to the next page, and no further than the last.
+    drag(120, 3);
+    EXPECT_EQ(pages->Page(), 2);
+    drag(300, 3);
+    EXPECT_EQ(pages->Page(), 2);
+    EXPECT_NEAR(pages->Offset(), 800, 0.01);
+
+    pages->GoToPage(-5, true);
+    EXPECT_EQ(pages->Page(), 0);
+    EXPECT_NEAR(pages->Offset(), 0, 0.01);
+}
+
 TEST_F(PointerTest, OperatesASliderAToggleAndADropdown) {
     Show(R"(
   Slider: {from: UI/Kit/Slider, position: [0, 600], components: {Slider: {min: 10, max: 20}}}

@@ -11,19 +11,12 @@
 #include "support/EngineTest.h"
 #include "support/FailureOf.h"
 #include "support/HexBytes.h"
+#include "support/NamedRecord.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
-
-template <class T>
-T Named(uint32_t id, const char* alias) {
-    T record;
-    record.id = id;
-    record.strid = alias;
-    return record;
-}
 
 // A bundle with this index and one byte of data.
 ByteBuffer WithIndex(const std::string& index) {

@@ -54,3 +54,18 @@ TEST(Geometry, AChaserMeetsOnlyATargetThatItCanCatch) {
     EXPECT_FLOAT_EQ(MathfHelper::TimeForCatchUpToThePoint({{10, 0, 0}, RIGHT_AXIS, 1, {0, 0, 0}, 3}), 5);
     EXPECT_EQ(MathfHelper::TimeForCatchUpToThePoint({{10, 0, 0}, RIGHT_AXIS, 3, {0, 0, 0}, 1}), -1);
 }
+
+TEST_F(SceneHelpers, TheSpawnerLaysOneCopyOnEachPointOfItsGridInRowsOfDepth) {
+    contentDirectory.Write("T/Post.yaml", "position: [9, 9, 9]");
+    const auto spawned = [&](std::string_view grid) {
+        SceneObject* root = Instantiate(fmt::format("components: {{SpawnManager: {{template: T/Post, {}}}}}", grid));
+        RunFrames();
+        std::vector<Vec3> points;
+        for (const SceneObject* child : root->Children()) points.push_back(child->Position());
+        return points;
+    };
+    EXPECT_THAT(spawned("gridWidth: 2, gridHeight: 2"),
+                testing::ElementsAre(Vec3(0, 0, 0), Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(1, 0, 1)));
+    EXPECT_TRUE(spawned("gridWidth: 0, gridHeight: 3").empty());
+    EXPECT_TRUE(spawned("gridWidth: 3, gridHeight: 0").empty());
+}

@@ -18,6 +18,14 @@ public:
     // Clamped; stops a fling.
     void SetOffset(float offset);
 
+    // A paged view comes to rest on a whole page, a page being as long as the view itself.
+    bool IsPaged() const { return _paged; }
+    int PageCount() const;
+    // The page that it rests on, or is gliding to.
+    int Page() const { return _page; }
+    // Clamped. Glides there, or jumps with `instantly`.
+    void GoToPage(int page, bool instantly = false);
+
     bool IsInteractable() const override { return MaxOffset() > 0; }
 
 private:
@@ -27,12 +35,16 @@ private:
     void OnDisable() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent&) override { _isHeld = false; }
+    void OnPointerUp(const PointerEvent&) override;
     void Shift(float distance);
     float Overshoot() const;
+    float PageLength() const;
+    void GlideToPage(float step);
 
     Ref<RectTransform> _content;
     bool _horizontal = false;
+    bool _paged = false;
+    int _page = 0;
     bool _isHeld = false;
     float _dragged = 0;
     float _velocity = 0;

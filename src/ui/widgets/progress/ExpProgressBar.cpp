@@ -6,7 +6,7 @@
 #include "engine/canvas/Label.h"
 
 void ExpProgressBar::Describe(Fields& fields) {
-    fields("view", _view)("filledImage", _filledImage)("lvlText", _lvlText);
+    fields("view", _view)("filledImage", _filledImage)("lvlText", _lvlText)("clickerType", _clickerType);
 }
 
 void ExpProgressBar::Sync() {
