@@ -7,6 +7,9 @@
 
 #include <fmt/ranges.h>
 
+#include "core/G.h"
+#include "core/Player.h"
+#include "core/Session.h"
 #include "engine/scene/Scenes.h"
 #include "support/Lengths.h"
 #include "support/Scenario.h"
@@ -36,6 +39,8 @@ TEST_F(SoakTest, AFullArmyForHoursLevelsOff) {
     const double seconds = 3600 * LengthFromEnvironment("LANTERNFALL_SOAK_HOURS", 0.5);
     Reach(game, Stage::LATE);
     game.Wait(300);
+    ASSERT_TRUE(G::GetLevel() && G::GetSession()->IsLevelReady());
+    ASSERT_GE(G::GetPlayer().AllClickers().size(), 4u) << "no full army to watch";
 
     constexpr double SAMPLE = 300;
     std::vector<int> objects;
