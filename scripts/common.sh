@@ -38,3 +38,11 @@ build_in() {
     cmake -S "$root" -B "$directory" -G Ninja --log-level=WARNING "$@"
     cmake --build "$directory" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }
+
+# build_sanitized: builds the tests into build-sanitize/, under AddressSanitizer and UndefinedBehaviorSanitizer.
+build_sanitized() {
+    # A second compiler also gives the warnings a second opinion.
+    build_in build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DLANTERNFALL_SANITIZE=ON \
+        -DLANTERNFALL_TESTS=ON
+    export UBSAN_OPTIONS=print_stacktrace=1
+}

@@ -9,6 +9,7 @@
 #include "support/PlayScenario.h"
 #include "ui/framework/UI.h"
 #include "ui/hangar/HangarButtonWindow.h"
+#include "ui/merge/MergeButtonWindow.h"
 
 namespace {
 using enum EnumClickerType;
@@ -183,4 +184,18 @@ TEST_F(Army, SpendingTheRobotsWholeChargeLeavesNone) {
     }
     EXPECT_EQ(robots.GetPower(), 0);
 }
+// Another screen, such as a challenge or the daily gift, may hide the window before its way out has come up.
+TEST_F(Army, TheBoardKeepsItsWayOutWhenItsWindowIsHiddenAsItOpens) {
+    Recruit(SIMPLE, 4);
+    game.Give("MERGE_HOUSE");
+    UI::ShowWindow<MergeButtonWindow>()->TryOpenMerging();
+    game.Wait(0.5);
+    UI::HideWindow<MergeButtonWindow>();
+    game.Wait(1);
+    UI::GetOrCreateWindow<MergeButtonWindow>()->ShowAgain();
+    game.Wait(1.5);
+    game.Tap("MergeButtonWindow/Close");
+    EXPECT_TRUE(game.LookAround().HasWindow("GameMarketWindow"));
+}
+
 }  // namespace

@@ -21,6 +21,11 @@ void MergeButtonWindow::OnInit() {
     _closeMergingButton->OnClick.Connect(this, &MergeButtonWindow::CloseMerging);
 }
 
+void MergeButtonWindow::OnShowed() {
+    // Hidden by another screen before its way out came up, the board would keep the player.
+    if (_isOnMerging) StartRoutine(ShowCloseButton());
+}
+
 bool MergeButtonWindow::TryGetMerge() {
     // A rebuilt level has a new group.
     if (_merge && _merge->Owner()) return true;

@@ -19,6 +19,7 @@ public:
 private:
     void Describe(Fields& fields) override;
     void OnInit() override;
+    void OnShowed() override;
     Routine ShowCloseButton();
 
     Ref<Button> _closeMergingButton;
