@@ -206,6 +206,8 @@ TEST_F(Launcher, TheStartScreenShowsTheLevelAndHidesOnPlay) {
     const Look look = game.LookAround();
     EXPECT_FALSE(look.FindTarget("MainWindow/Shop"));
     EXPECT_FALSE(look.FindTarget("MainWindow/Buffs/Row/Power"));
+    EXPECT_FALSE(
+        std::ranges::any_of(look.texts, [](const auto& label) { return label.path.starts_with("MainWindow/Buffs"); }));
     EXPECT_FALSE(look.HasWindow("GameMarketWindow"));
     game.Tap("MainWindow/Play");
     EXPECT_FALSE(game.LookAround().HasWindow("MainWindow"));

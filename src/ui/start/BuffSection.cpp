@@ -169,4 +169,5 @@ void BuffSection::Init() {
         _content.emplace_back(presenter);
         presenter->Object()->SetActive(Settings::BUFF_SECTION_ENABLE());
     }
+    if (_caption) _caption->SetActive(Settings::BUFF_SECTION_ENABLE());
 }

@@ -78,9 +78,11 @@ public:
     void Init();
 
 private:
-    void Describe(Fields& fields) override { fields("content", _content); }
+    void Describe(Fields& fields) override { fields("content", _content)("caption", _caption); }
 
     std::vector<Ref<BuffPresenter>> _content;
+    // Its heading, which goes with the buttons.
+    Ref<SceneObject> _caption;
 };
 
 ENUM_NAMES(BuffPresenter::EnumBuffBuying, "COINS", "ADS", "ALL");
