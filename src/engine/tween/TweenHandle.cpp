@@ -140,8 +140,3 @@ Sequence Sequence::Insert(float atSeconds, TweenHandle tween) const {
     if (State() && tween.State()) State()->Adopt(atSeconds, *tween.State());
     return *this;
 }
-
-Sequence Sequence::InsertCallback(float atSeconds, std::function<void()> callback) const {
-    if (TweenState* state = State()) state->Adopt(atSeconds, CallbackIn(*state, std::move(callback)));
-    return *this;
-}

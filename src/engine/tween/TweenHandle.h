@@ -69,5 +69,4 @@ public:
     // Together with what was appended last.
     Sequence Join(TweenHandle tween) const;
     Sequence Insert(float atSeconds, TweenHandle tween) const;
-    Sequence InsertCallback(float atSeconds, std::function<void()> callback) const;
 };
