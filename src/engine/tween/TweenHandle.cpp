@@ -48,11 +48,6 @@ TweenHandle TweenHandle::SetUnscaled(bool unscaled) const {
     return *this;
 }
 
-TweenHandle TweenHandle::SetAutoKill(bool autoKill) const {
-    if (TweenState* state = State()) state->autoKill = autoKill;
-    return *this;
-}
-
 TweenHandle TweenHandle::OnStart(std::function<void()> callback) const {
     if (TweenState* state = State()) state->onStart = std::move(callback);
     return *this;

@@ -110,19 +110,6 @@ TEST_F(TweenTest, KillStopsWhereItIsOrJumpsToTheEnd) {
     EXPECT_THAT(notes, ElementsAre("end"));
 }
 
-TEST_F(TweenTest, AKeptTweenWaitsPausedAndRestarts) {
-    const TweenHandle recoil = MoveX(0, 1).SetAutoKill(false).Pause();
-    RunSeconds(2);
-    for (int shot = 0; shot < 2; ++shot) {
-        object->SetPosition({2, 0, 0});
-        recoil.Restart();
-        RunSeconds(0.5);
-        EXPECT_NEAR(X(), 1, 1e-3);
-        RunSeconds(1);
-        EXPECT_TRUE(recoil.IsActive() && !recoil.IsPlaying());
-    }
-}
-
 TEST_F(TweenTest, SurvivesDeadOwnersSelfKillsAndThrowingCallbacks) {
     SceneObject* doomed = SceneObject::Create("Doomed");
     const TweenHandle orphan = Tweens::Scale(doomed, 2, 1).OnComplete(Note("orphan"));
