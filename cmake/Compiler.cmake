@@ -46,3 +46,15 @@ function(lanternfall_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${name} PRIVATE ${LANTERNFALL_COMMON_HEADERS})
 endfunction()
+
+# A tool in the calling folder: its sources but Main.cpp as the library `name`, which tests and other tools can link,
+# and Main.cpp on that library as the program `program`.
+function(lanternfall_tool name program)
+    lanternfall_library(${name} ${CMAKE_CURRENT_SOURCE_DIR})
+    get_target_property(sources ${name} SOURCES)
+    list(FILTER sources EXCLUDE REGEX "/Main.cpp$")
+    set_target_properties(${name} PROPERTIES SOURCES "${sources}")
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/tools)
+    add_executable(${program} Main.cpp)
+    target_link_libraries(${program} PRIVATE ${name} CLI11::CLI11)
+endfunction()

@@ -5,7 +5,6 @@
 // The ear of the scene: pauses the whole output and sets its volume. It also holds it while the game is minimised.
 class AudioListener : public Component {
 public:
-    bool IsPaused() const { return _paused; }
     void SetPaused(bool paused);
     float Volume() const { return _volume; }
     void SetVolume(float volume);

@@ -10,7 +10,6 @@ public:
     bool TakesPointer() const { return _takesPointer; }
     void SetTakesPointer(bool takes) { _takesPointer = takes; }
     bool IsGrey() const { return _isGrey; }
-    void SetGrey(bool isGrey) { _isGrey = isGrey; }
 
 private:
     void Describe(Fields& fields) override;

@@ -27,14 +27,6 @@ Quat Euler(Vec3 degrees) {
            glm::angleAxis(angles.z, FORWARD_AXIS);
 }
 
-Vec3 EulerAngles(Quat rotation) {
-    const glm::mat3 m = glm::mat3_cast(rotation);
-    const float sinPitch = glm::clamp(-m[2].y, -1.f, 1.f);
-    // Looking straight up or down, yaw and roll turn about the same axis: yaw takes it all.
-    if (std::abs(sinPitch) > 0.99999f) return glm::degrees(Vec3(std::asin(sinPitch), std::atan2(-m[0].z, m[0].x), 0));
-    return glm::degrees(Vec3(std::asin(sinPitch), std::atan2(m[2].x, m[2].z), std::atan2(m[0].y, m[1].y)));
-}
-
 Quat AngleAxis(float degrees, Vec3 axis) {
     const Vec3 unit = Normalized(axis);
     return unit == Vec3(0) ? NO_ROTATION : glm::angleAxis(glm::radians(degrees), unit);

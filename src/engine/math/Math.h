@@ -50,7 +50,6 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance);
 
 // Turns about Z, then X, then Y.
 Quat Euler(Vec3 degrees);
-Vec3 EulerAngles(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);
 // The rotation whose forward axis is `forward`; none for a zero vector.
 Quat LookRotation(Vec3 forward, Vec3 up = UP_AXIS);

@@ -49,9 +49,6 @@ constexpr T SaturatingMul(T a, std::type_identity_t<T> b) {
 inline int RoundToInt(double value) {
     return Saturate<int>(std::nearbyint(value));
 }
-inline int FloorToInt(double value) {
-    return Saturate<int>(std::floor(value));
-}
 inline int CeilToInt(double value) {
     return Saturate<int>(std::ceil(value));
 }

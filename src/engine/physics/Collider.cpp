@@ -44,11 +44,6 @@ Volume BoxCollider::Shape(Vec3 scale) const {
     return {Volume::Kind::Box, _size * scale / 2.f};
 }
 
-void SphereCollider::SetRadius(float radius) {
-    _radius = radius;
-    Reshaped();
-}
-
 void SphereCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
     fields("radius", _radius);

@@ -75,7 +75,6 @@ private:
 class SphereCollider : public Collider {
 public:
     float Radius() const { return _radius; }
-    void SetRadius(float radius);
     void Describe(Fields& fields) override;
 
 private:

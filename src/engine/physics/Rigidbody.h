@@ -8,12 +8,9 @@ enum class ForceMode { Impulse, VelocityChange };
 
 class Rigidbody : public Component {
 public:
-    bool IsKinematic() const { return _isKinematic; }
     void SetKinematic(bool isKinematic);
 
     Vec3 Velocity() const { return _velocity; }
-    // In radians a second.
-    Vec3 AngularVelocity() const { return _angularVelocity; }
 
     // A kinematic body ignores both.
     void AddForce(Vec3 force, ForceMode mode);
@@ -34,5 +31,6 @@ private:
     bool _isKinematic = false;
 
     Vec3 _velocity{0};
+    // In radians a second.
     Vec3 _angularVelocity{0};
 };

@@ -68,10 +68,6 @@ void Preferences::DeleteKey(const std::string& key) {
     if (HasKey(key)) TheStore().Edit().erase(key);
 }
 
-void Preferences::DeleteAll() {
-    TheStore().Edit().clear();
-}
-
 int Preferences::GetInt(const std::string& key, int fallback) {
     const Json& value = TheStore().Get(key);
     return value.is_number_integer() ? Saturate<int>(value.get<double>()) : fallback;

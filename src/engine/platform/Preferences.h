@@ -8,7 +8,6 @@
 namespace Preferences {
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
-void DeleteAll();
 
 int GetInt(const std::string& key, int fallback = 0);
 float GetFloat(const std::string& key, float fallback = 0);

@@ -14,8 +14,6 @@ public:
     // Vertical, in degrees.
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
-    float NearClip() const { return _nearClip; }
-    float FarClip() const { return _farClip; }
 
     View GetView() const;
     // Trembles the view, not the object, by up to that many units. A stronger shake under way goes on instead.

@@ -21,7 +21,6 @@ public:
     // Lays an unlit colour over the model: a little for a hit, an amount of 1 for a silhouette.
     void SetFlash(Color color, float amount) { _flash = color.WithAlpha(Clamp01(amount)); }
     Color Flash() const { return _flash; }
-    bool CastsShadow() const { return _castsShadow; }
     void SetCastsShadow(bool castsShadow) { _castsShadow = castsShadow; }
 
     // In the world, as the joints stand now.

@@ -41,13 +41,4 @@ void Register() {
 // earlier meaning.
 using KeyHandler = std::function<bool(const TemplateObject& target, const Data& value)>;
 void RegisterKey(std::string key, KeyHandler handler);
-
-// `key: value` as short for `components: {T: {field: value}}`.
-template <class T>
-void RegisterShorthand(std::string key, std::string field) {
-    RegisterKey(std::move(key), [field = std::move(field)](const TemplateObject& target, const Data& value) {
-        target.SetField<T>(field, value);
-        return true;
-    });
-}
 }  // namespace Templates

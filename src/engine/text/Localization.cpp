@@ -68,10 +68,6 @@ std::string Localization::FillIn(std::string_view text, const Parameters& parame
     return filled.append(text);
 }
 
-bool Localization::HasTerm(std::string_view term) {
-    return TheDictionary().terms.contains(term);
-}
-
 std::vector<std::string> Localization::Languages() {
     std::vector<std::string> names;
     for (const Data& language : LanguageList()) names.push_back(language.Text());

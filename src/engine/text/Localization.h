@@ -17,7 +17,6 @@ std::string Translate(std::string_view term);
 // With each {NAME} filled in.
 std::string Translate(std::string_view term, const Parameters& parameters);
 std::string FillIn(std::string_view text, const Parameters& parameters);
-bool HasTerm(std::string_view term);
 
 // Each by its own name for itself: "English", "Español".
 std::vector<std::string> Languages();

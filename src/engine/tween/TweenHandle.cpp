@@ -48,11 +48,6 @@ TweenHandle TweenHandle::SetUnscaled(bool unscaled) const {
     return *this;
 }
 
-TweenHandle TweenHandle::SetAutoKill(bool autoKill) const {
-    if (TweenState* state = State()) state->autoKill = autoKill;
-    return *this;
-}
-
 TweenHandle TweenHandle::OnStart(std::function<void()> callback) const {
     if (TweenState* state = State()) state->onStart = std::move(callback);
     return *this;
@@ -138,10 +133,5 @@ Sequence Sequence::Join(TweenHandle tween) const {
 
 Sequence Sequence::Insert(float atSeconds, TweenHandle tween) const {
     if (State() && tween.State()) State()->Adopt(atSeconds, *tween.State());
-    return *this;
-}
-
-Sequence Sequence::InsertCallback(float atSeconds, std::function<void()> callback) const {
-    if (TweenState* state = State()) state->Adopt(atSeconds, CallbackIn(*state, std::move(callback)));
     return *this;
 }

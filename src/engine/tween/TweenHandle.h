@@ -27,8 +27,6 @@ public:
     TweenHandle SetLoops(int count, LoopType type = LoopType::Restart) const;
     // Runs on while game time stands still.
     TweenHandle SetUnscaled(bool unscaled = true) const;
-    // Off: the tween stays when it completes, ready for Restart.
-    TweenHandle SetAutoKill(bool autoKill) const;
     // After the delay, just before the start value is taken.
     TweenHandle OnStart(std::function<void()> callback) const;
     TweenHandle OnUpdate(std::function<void()> callback) const;
@@ -43,7 +41,7 @@ public:
     // With `complete` it first jumps to its end, running the callbacks on the way; an endless tween just stops.
     void Kill(bool complete = false) const;
 
-    // Not yet gone: playing, paused, or complete and kept.
+    // Not yet gone: playing, paused, or complete within a sequence that goes on.
     bool IsActive() const;
     bool IsPlaying() const;
     // Playing or paused. `co_await` waits until this is false.
@@ -69,5 +67,4 @@ public:
     // Together with what was appended last.
     Sequence Join(TweenHandle tween) const;
     Sequence Insert(float atSeconds, TweenHandle tween) const;
-    Sequence InsertCallback(float atSeconds, std::function<void()> callback) const;
 };

@@ -36,7 +36,7 @@ void TweenState::Seek(double seconds) {
     if (onUpdate) onUpdate();
     if (!atEnd || !complete || !IsAlive()) return;
 
-    killed = autoKill && !nested;
+    killed = !nested;
     if (onComplete) onComplete();
 }
 

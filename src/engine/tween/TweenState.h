@@ -41,7 +41,6 @@ struct TweenState : Tracked, std::enable_shared_from_this<TweenState> {
 
     double elapsed = 0;
     bool unscaled = false;
-    bool autoKill = true;
     bool paused = false;
     bool complete = false;
     bool killed = false;

@@ -68,12 +68,6 @@ TweenHandle Tweens::Rotate(TweenTarget target, Quat to, float duration, Ease eas
     });
 }
 
-TweenHandle Tweens::LocalRotate(TweenTarget target, Quat to, float duration, Ease ease) {
-    return Custom(target.owner, duration, ease, [=, object = target.object]() -> Apply {
-        return [=, from = object->LocalRotation()](float t) { object->SetLocalRotation(glm::slerp(from, to, t)); };
-    });
-}
-
 TweenHandle Tweens::LookAt(TweenTarget target, Vec3 point, float duration, TurnAbout axis, Ease ease) {
     return Custom(target.owner, duration, ease, [=, object = target.object]() -> Apply {
         Vec3 direction = point - object->Position();

@@ -35,7 +35,6 @@ TweenHandle Scale(TweenTarget target, float to, float duration, Ease ease = Ease
 
 // These take the shortest way.
 TweenHandle Rotate(TweenTarget target, Quat to, float duration, Ease ease = Ease::Unset);
-TweenHandle LocalRotate(TweenTarget target, Quat to, float duration, Ease ease = Ease::Unset);
 TweenHandle LookAt(TweenTarget target, Vec3 point, float duration, TurnAbout axis = TurnAbout::AnyAxis,
                    Ease ease = Ease::Unset);
 // Turns about its own axes by the whole angle, full turns too.

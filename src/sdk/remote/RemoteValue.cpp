@@ -27,7 +27,7 @@ Number Parse(const std::string& text, std::string_view kind) {
 }  // namespace
 
 RemoteValue RemoteValue::FromDefault(const RemoteDefault& value) {
-    return RemoteValue(std::visit([](const auto& typed) { return fmt::format("{}", typed); }, value), Source::DEFAULT);
+    return RemoteValue(std::visit([](const auto& typed) { return fmt::format("{}", typed); }, value));
 }
 
 bool RemoteValue::BooleanValue() const {

@@ -27,7 +27,11 @@ class TemplateFiles : public EngineTest {
 protected:
     TemplateFiles() {
         Templates::Register<Gun>();
-        Templates::RegisterShorthand<Gun>("rate", "rate");
+        // `rate: N` as short for `components: {Gun: {rate: N}}`.
+        Templates::RegisterKey("rate", [](const TemplateObject& target, const Data& value) {
+            target.SetField<Gun>("rate", value);
+            return true;
+        });
         contentDirectory.Write("T/Shell.yaml", "{}");
         contentDirectory.Write("T/Turret.yaml", R"(
 exposes: {reach: Head/Tip/position}

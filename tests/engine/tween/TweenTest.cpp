@@ -78,10 +78,9 @@ TEST_F(TweenTest, ASequenceRunsInOrderEvenInsideOneLongFrame) {
         .Join(Tweens::Delay(object, 0.01f, Note("joined")))
         .AppendCallback(noteX)
         .AppendInterval(0.02f)
-        .Append(MoveX(8, 1))
-        .InsertCallback(0.03f, Note("inserted"));
+        .Append(MoveX(8, 1));
     engine->Tick(0.09);
-    EXPECT_THAT(notes, ElementsAre("0", "joined", "4", "inserted"));
+    EXPECT_THAT(notes, ElementsAre("0", "joined", "4"));
     EXPECT_NEAR(X(), 4.2, 1e-3);
 }
 
@@ -109,19 +108,6 @@ TEST_F(TweenTest, KillStopsWhereItIsOrJumpsToTheEnd) {
     Tweens::Kill(object, true);
     EXPECT_EQ(X(), 10);
     EXPECT_THAT(notes, ElementsAre("end"));
-}
-
-TEST_F(TweenTest, AKeptTweenWaitsPausedAndRestarts) {
-    const TweenHandle recoil = MoveX(0, 1).SetAutoKill(false).Pause();
-    RunSeconds(2);
-    for (int shot = 0; shot < 2; ++shot) {
-        object->SetPosition({2, 0, 0});
-        recoil.Restart();
-        RunSeconds(0.5);
-        EXPECT_NEAR(X(), 1, 1e-3);
-        RunSeconds(1);
-        EXPECT_TRUE(recoil.IsActive() && !recoil.IsPlaying());
-    }
 }
 
 TEST_F(TweenTest, SurvivesDeadOwnersSelfKillsAndThrowingCallbacks) {

@@ -45,7 +45,6 @@ TEST_F(SceneHelpers, RunTweenReportsEachFrameAndThenOne) {
 TEST(Geometry, TurnsGoZThenXThenYInALeftHandedWorld) {
     EXPECT_TRUE(Approximately(VectorExtensions::RotateY(FORWARD_AXIS, 90), RIGHT_AXIS));
     EXPECT_TRUE(Approximately(VectorExtensions::RotateXYZ(RIGHT_AXIS, 90, 90, 90), RIGHT_AXIS));
-    EXPECT_LT(glm::distance(EulerAngles(Euler({20, -130, 45})), Vec3(20, -130, 45)), 1e-3f);
     for (const Vec3 direction : {Vec3(0.6f, 0, -0.8f), UP_AXIS, -UP_AXIS})
         EXPECT_TRUE(Approximately(LookRotation(direction) * FORWARD_AXIS, direction));
 }

@@ -10,7 +10,6 @@ public:
     // Raised by every button that is clicked, before its own OnClick: the place for a click sound.
     static Event<>& OnAnyClick();
 
-    bool IsPressed() const { return _isPressed; }
     Vec2 Squash() const override;
 
 protected:

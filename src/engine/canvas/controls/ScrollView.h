@@ -19,7 +19,6 @@ public:
     void SetOffset(float offset);
 
     // A paged view comes to rest on a whole page, a page being as long as the view itself.
-    bool IsPaged() const { return _paged; }
     int PageCount() const;
     // The page that it rests on, or is gliding to.
     int Page() const { return _page; }

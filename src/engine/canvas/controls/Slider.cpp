@@ -21,11 +21,6 @@ void Slider::SetValue(float value) {
     if (_value != before) OnValueChanged(_value);
 }
 
-void Slider::SetMinValue(float min) {
-    _min = min;
-    SetValue(_value);
-}
-
 void Slider::SetMaxValue(float max) {
     _max = max;
     SetValue(_value);

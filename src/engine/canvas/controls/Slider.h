@@ -13,9 +13,7 @@ public:
     float Value() const { return _value; }
     // Clamped to the bounds; raises OnValueChanged when that is a change.
     void SetValue(float value);
-    float MinValue() const { return _min; }
     float MaxValue() const { return _max; }
-    void SetMinValue(float min);
     void SetMaxValue(float max);
 
 protected:

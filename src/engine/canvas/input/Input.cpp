@@ -13,15 +13,12 @@ struct InputState : Tracked {
     InputState() { OnFramePhase(FramePhase::Input).Connect(this, &InputState::BeginFrame); }
 
     void BeginFrame() {
-        wasPointerPressed = wasPointerReleased = false;
         pressedKeys.clear();
         for (const auto& act : std::exchange(fed, {})) Guarded("input", act);
     }
 
     std::vector<std::function<void()>> fed;
     PointerRouter pointer;
-    bool wasPointerPressed = false;
-    bool wasPointerReleased = false;
     std::set<Key> heldKeys;
     std::set<Key> pressedKeys;
 };
@@ -41,10 +38,7 @@ Vec2 FromBottomLeft(Vec2 pixel) {
 }  // namespace
 
 void Input::PressPointer(Vec2 pixel) {
-    Feed([pixel] {
-        State().wasPointerPressed = true;
-        State().pointer.Press(FromBottomLeft(pixel));
-    });
+    Feed([pixel] { State().pointer.Press(FromBottomLeft(pixel)); });
 }
 
 void Input::MovePointer(Vec2 pixel) {
@@ -52,10 +46,7 @@ void Input::MovePointer(Vec2 pixel) {
 }
 
 void Input::ReleasePointer() {
-    Feed([] {
-        State().wasPointerReleased |= IsPointerHeld();
-        State().pointer.Release();
-    });
+    Feed([] { State().pointer.Release(); });
 }
 
 void Input::CancelPointer() {
@@ -97,18 +88,6 @@ Vec2 Input::PointerPosition() {
 
 bool Input::IsPointerHeld() {
     return State().pointer.IsHeld();
-}
-
-bool Input::IsKeyHeld(Key key) {
-    return State().heldKeys.contains(key);
-}
-
-bool Input::WasPointerPressed() {
-    return State().wasPointerPressed;
-}
-
-bool Input::WasPointerReleased() {
-    return State().wasPointerReleased;
 }
 
 bool Input::WasKeyPressed(Key key) {

@@ -29,10 +29,7 @@ bool WantsText();
 // For the game. A screen position is in pixels from the bottom left corner.
 Vec2 PointerPosition();
 bool IsPointerHeld();
-bool IsKeyHeld(Key key);
-// These hold for one frame.
-bool WasPointerPressed();
-bool WasPointerReleased();
+// Holds for one frame.
 bool WasKeyPressed(Key key);
 
 }  // namespace Input

@@ -38,11 +38,6 @@ void Layout::OnChildrenChanged() {
     LayoutQueue::Add(*Object());
 }
 
-void Layout::SetSpacing(float spacing) {
-    _spacing = spacing;
-    LayoutQueue::Add(*Object());
-}
-
 float Layout::Measure(int axis) {
     const Items items = CollectItems();
     float extent = 0;

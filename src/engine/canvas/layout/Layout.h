@@ -14,9 +14,6 @@ class Layout : public Component, public ContentSize {
 public:
     enum class Type { Row, Column, Grid };
 
-    float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing);
-
     float Measure(int axis) override;
     void Arrange(int axis) override;
 

@@ -39,21 +39,12 @@ float Animator::GetFloat(std::string_view name, float unset) const {
     return unset;
 }
 
-float Animator::StateLength(std::string_view state) {
-    const auto clip = FindClip(state);
-    return clip ? _rig->GetClip(*clip).length : 0;
-}
-
 std::string_view Animator::CurrentState() const {
     return _current ? ClipOf(*_current).state : std::string_view();
 }
 
 bool Animator::IsInState(std::string_view state) const {
     return CurrentState() == state || (_fading && ClipOf(*_fading).state == state);
-}
-
-float Animator::NormalizedTime() const {
-    return _current ? static_cast<float>(_current->time / ClipOf(*_current).length) : 0;
 }
 
 void Animator::Describe(Fields& fields) {

@@ -24,17 +24,12 @@ public:
     float GetFloat(std::string_view name, float unset = 0) const;
 
     float Speed() const { return _speed; }
-    void SetSpeed(float speed) { _speed = speed; }
 
     bool HasState(std::string_view state) { return FindClip(state).has_value(); }
-    // In seconds; 0 for an unknown state.
-    float StateLength(std::string_view state);
     // The state being played or faded in; empty before the first.
     std::string_view CurrentState() const;
     // True also while the state is still fading out.
     bool IsInState(std::string_view state) const;
-    // The share of the current clip that has been played; a loop counts on past 1.
-    float NormalizedTime() const;
 
     void Describe(Fields& fields) override;
 

@@ -56,7 +56,6 @@ void Beam::LateUpdate() {
     if (_trailSeconds <= 0) return;
     const double now = Time::Now();
     while (!_trail.empty() && now - _trail.back().time > _trailSeconds) _trail.pop_back();
-    if (!_emitting) return;
     // The newest footprint moves along with the object until it is far enough from the one before.
     if (_trail.size() > 1 && _trail[0].time - _trail[1].time < _trailSeconds / FOOTPRINTS_PER_TRAIL) _trail.pop_front();
     _trail.push_front({Object()->Position(), now});

@@ -13,15 +13,12 @@ public:
     const std::vector<Vec3>& Points() const { return _points; }
     void SetPoints(std::vector<Vec3> points) { _points = std::move(points); }
     void SetEnds(Vec3 start, Vec3 end) { _points = {start, end}; }
-    void SetWorldSpace(bool worldSpace) { _worldSpace = worldSpace; }
 
     float Width() const { return _width; }
     void SetWidth(float width) { _width = width; }
     Color GetColor() const { return _color.color; }
     void SetColor(Color color) { _color.color = color; }
 
-    // Whether a trail grows; what there is of it fades away.
-    void SetEmitting(bool emitting) { _emitting = emitting; }
     void ClearTrail() { _trail.clear(); }
 
     void AddTo(DrawList& list) const override;
@@ -57,7 +54,6 @@ private:
     int _segments = 8;
     float _trailSeconds = 0;
 
-    bool _emitting = true;
     // The newest first.
     std::deque<Footprint> _trail;
 };

@@ -18,10 +18,8 @@ public:
     void Clear();
 
     bool PlaysOnAwake() const { return _playOnAwake; }
-    bool Loops() const { return _loop; }
     // From Play until OnStopped.
     bool IsPlaying() const { return _isPlaying; }
-    bool IsEmitting() const { return _isEmitting; }
     // Seconds from Play until the last particle can be gone; of one round, for a loop.
     float Length() const;
     // Those whose longest possible life is not over yet.

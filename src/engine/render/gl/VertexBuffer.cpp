@@ -8,7 +8,7 @@ namespace {
 
 void Point(GLuint location, const VertexAttribute& attribute, std::size_t stride, std::size_t offset) {
     using enum VertexAttribute::Type;
-    const GLenum type = attribute.type == Float ? GL_FLOAT : attribute.type == Byte ? GL_UNSIGNED_BYTE : GL_BYTE;
+    const GLenum type = attribute.type == Float ? GL_FLOAT : GL_UNSIGNED_BYTE;
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, attribute.count, type, attribute.type != Float, static_cast<GLsizei>(stride),
                           reinterpret_cast<const void*>(offset + attribute.offset));

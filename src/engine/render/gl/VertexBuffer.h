@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-// One input of a vertex shader. Bytes arrive as 0..1, signed bytes as -1..1.
+// One input of a vertex shader. Bytes arrive as 0..1.
 struct VertexAttribute {
-    enum class Type { Float, Byte, SignedByte };
+    enum class Type { Float, Byte };
 
     Type type;
     int count;
