@@ -1,62 +1,103 @@
 #include "engine/resources/Data.h"
 
 #include <fmt/format.h>
-#include <yaml-cpp/eventhandler.h>
-#include <yaml-cpp/yaml.h>
+#include <yaml.h>
 
 #include <charconv>
-#include <sstream>
+#include <map>
+#include <optional>
 
-// Builds Data straight from the parser's events, which is much quicker than going through its node tree.
-class DataBuilder : public YAML::EventHandler {
+// Builds Data straight from the parser's events.
+class DataBuilder {
 public:
     explicit DataBuilder(std::string file) : _file(std::make_shared<const std::string>(std::move(file))) {
         _result._file = _file;
     }
 
     Data Parse(const std::string& yaml) && {
-        std::istringstream stream(yaml);
-        try {
-            YAML::Parser(stream).HandleNextDocument(*this);
-        } catch (const YAML::Exception& error) {
-            New(Data::Kind::Null, error.mark).Fail(error.msg);
+        Parser parser(yaml);
+        // Only the first document counts.
+        for (;;) {
+            Event event(parser, *this);
+            const yaml_event_t& e = event.event;
+            switch (e.type) {
+                case YAML_STREAM_END_EVENT: return std::move(_result);
+                case YAML_DOCUMENT_END_EVENT: return std::move(_result);
+                case YAML_ALIAS_EVENT: OnAlias(e); break;
+                case YAML_SCALAR_EVENT: OnScalar(e); break;
+                case YAML_SEQUENCE_START_EVENT:
+                    _open.push_back({New(Data::Kind::List, e.start_mark), AnchorOf(e.data.sequence_start.anchor)});
+                    break;
+                case YAML_MAPPING_START_EVENT:
+                    _open.push_back({New(Data::Kind::Map, e.start_mark), AnchorOf(e.data.mapping_start.anchor)});
+                    break;
+                case YAML_SEQUENCE_END_EVENT:
+                case YAML_MAPPING_END_EVENT: Close(); break;
+                default: break;
+            }
         }
-        return std::move(_result);
     }
 
 private:
-    using Mark = YAML::Mark;
-    using Anchor = YAML::anchor_t;
-    using Style = YAML::EmitterStyle::value;
+    struct Parser {
+        yaml_parser_t parser;
+        explicit Parser(const std::string& yaml) {
+            yaml_parser_initialize(&parser);
+            yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(yaml.data()), yaml.size());
+        }
+        ~Parser() { yaml_parser_delete(&parser); }
+        Parser(const Parser&) = delete;
+        Parser& operator=(const Parser&) = delete;
+    };
+
+    struct Event {
+        yaml_event_t event;
+        Event(Parser& parser, const DataBuilder& builder) {
+            if (!yaml_parser_parse(&parser.parser, &event)) {
+                const yaml_mark_t mark = parser.parser.problem ? parser.parser.problem_mark : parser.parser.mark;
+                std::string problem = parser.parser.problem ? parser.parser.problem : "cannot be read";
+                if (parser.parser.context) problem = fmt::format("{} {}", parser.parser.context, problem);
+                builder.New(Data::Kind::Null, mark).Fail(problem);
+            }
+        }
+        ~Event() { yaml_event_delete(&event); }
+        Event(const Event&) = delete;
+        Event& operator=(const Event&) = delete;
+    };
 
     struct Open {
         Data data;
-        Anchor anchor;
+        std::string anchor;
         std::optional<Data> key;
     };
 
-    void OnDocumentStart(const Mark&) override {}
-    void OnDocumentEnd() override {}
-    void OnNull(const Mark& mark, Anchor anchor) override { Add(New(Data::Kind::Null, mark), anchor); }
-    void OnAlias(const Mark&, Anchor anchor) override { Add(_anchored[anchor], YAML::NullAnchor); }
-    void OnScalar(const Mark& mark, const std::string&, Anchor anchor, const std::string& text) override {
-        Data scalar = New(Data::Kind::Scalar, mark);
-        scalar._text = text;
-        Add(std::move(scalar), anchor);
+    static std::string AnchorOf(const yaml_char_t* anchor) {
+        return anchor ? reinterpret_cast<const char*>(anchor) : "";
     }
-    void OnSequenceStart(const Mark& mark, const std::string&, Anchor anchor, Style) override {
-        _open.push_back({New(Data::Kind::List, mark), anchor});
-    }
-    void OnMapStart(const Mark& mark, const std::string&, Anchor anchor, Style) override {
-        _open.push_back({New(Data::Kind::Map, mark), anchor});
-    }
-    void OnSequenceEnd() override { Close(); }
-    void OnMapEnd() override { Close(); }
 
-    Data New(Data::Kind kind, const Mark& mark) const {
+    void OnAlias(const yaml_event_t& event) {
+        const auto found = _anchored.find(AnchorOf(event.data.alias.anchor));
+        if (found == _anchored.end()) New(Data::Kind::Null, event.start_mark).Fail("an alias with no anchor");
+        Add(found->second, {});
+    }
+
+    void OnScalar(const yaml_event_t& event) {
+        const auto& scalar = event.data.scalar;
+        const std::string_view text(reinterpret_cast<const char*>(scalar.value), scalar.length);
+        const bool plain = scalar.style == YAML_PLAIN_SCALAR_STYLE && !scalar.tag;
+        if (plain && (text.empty() || text == "~" || text == "null" || text == "Null" || text == "NULL")) {
+            Add(New(Data::Kind::Null, event.start_mark), AnchorOf(scalar.anchor));
+            return;
+        }
+        Data data = New(Data::Kind::Scalar, event.start_mark);
+        data._text = text;
+        Add(std::move(data), AnchorOf(scalar.anchor));
+    }
+
+    Data New(Data::Kind kind, const yaml_mark_t& mark) const {
         Data data;
         data._kind = kind;
-        data._line = mark.line + 1;
+        data._line = static_cast<int>(mark.line) + 1;
         data._file = _file;
         return data;
     }
@@ -67,8 +108,8 @@ private:
         Add(std::move(closed.data), closed.anchor);
     }
 
-    void Add(Data value, Anchor anchor) {
-        if (anchor != YAML::NullAnchor) _anchored[anchor] = value;
+    void Add(Data value, const std::string& anchor) {
+        if (!anchor.empty()) _anchored[anchor] = value;
         if (_open.empty()) {
             _result = std::move(value);
             return;
@@ -89,7 +130,7 @@ private:
 
     std::shared_ptr<const std::string> _file;
     std::vector<Open> _open;
-    std::map<Anchor, Data> _anchored;
+    std::map<std::string, Data, std::less<>> _anchored;
     Data _result;
 };
 
