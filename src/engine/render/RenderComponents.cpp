@@ -8,7 +8,13 @@
 #include "engine/render/effects/Beam.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/model/Model.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
+
+namespace {
+// A few milliseconds of baking, for a location's parts.
+constexpr std::size_t PARTS_A_FRAME = 8;
+}  // namespace
 
 void RegisterRenderComponents() {
     Templates::Register<Animator>();
@@ -22,5 +28,10 @@ void RegisterRenderComponents() {
         MeshRenderer* renderer = target.object.GetOrAddComponent<MeshRenderer>();
         renderer->SetModel(Model::Read(value, renderer->GetModel()));
         return true;
+    });
+    // A large model is baked over several frames.
+    Templates::RegisterStepAhead("model", [](const Data& value) -> std::vector<Templates::Step> {
+        if (!value.IsScalar() || !Resources::FindFile(value.Text(), ".yaml")) return {};
+        return Model::LoadInSteps(value.Text(), PARTS_A_FRAME);
     });
 }

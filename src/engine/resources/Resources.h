@@ -26,12 +26,23 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
 // The YAML file at `path`, parsed once a run.
 const Data& LoadData(std::string_view path);
 
+template <class T>
+auto& CacheOf() {
+    return RunScoped<std::map<std::string, std::unique_ptr<T>, std::less<>>>();
+}
+
 // The T that `make(path)` built the first time this run asked for it.
 template <class T, class Make>
 T& Cached(std::string_view path, Make&& make) {
-    auto& cache = RunScoped<std::map<std::string, std::unique_ptr<T>, std::less<>>>();
+    auto& cache = CacheOf<T>();
     auto found = cache.find(path);
     if (found == cache.end()) found = cache.emplace(path, std::unique_ptr<T>(new T(make(path)))).first;
     return *found->second;
+}
+
+// Whether Cached<T> has built the T of `path` already.
+template <class T>
+bool IsCached(std::string_view path) {
+    return CacheOf<T>().contains(path);
 }
 }  // namespace Resources

@@ -17,6 +17,7 @@ struct ExposedKey {
 struct Library {
     std::map<std::string, const ComponentType*, std::less<>> componentTypes;
     std::map<std::string, std::vector<Templates::KeyHandler>, std::less<>> keys;
+    std::map<std::string, Templates::StepHandler, std::less<>> stepsAhead;
     std::map<std::string, Ref<SceneObject>, std::less<>> built;
     std::set<std::string, std::less<>> beingBuilt;
     std::unordered_map<uint64_t, std::vector<ExposedKey>> exposedByObject;
@@ -33,6 +34,31 @@ std::pair<std::string, std::string> SplitLast(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == path.npos) return {".", path};
     return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// The steps ahead of the object `data` and of its children.
+void CollectSteps(const Library& library, const Data& data, std::set<std::string>& seen,
+                  std::vector<Templates::Step>& steps) {
+    if (!data.IsMap()) return;
+    for (const Data& entry : data.Entries()) {
+        if (entry.Key() == "children") {
+            for (const Data& child : entry.Entries()) CollectSteps(library, child, seen, steps);
+            continue;
+        }
+        if (entry.IsScalar() && seen.contains(entry.Key() + ":" + entry.Text())) continue;
+        if (entry.IsScalar()) seen.insert(entry.Key() + ":" + entry.Text());
+        if (entry.Key() == "from" && entry.IsScalar()) {
+            const std::string& base = entry.Text();
+            if (library.built.contains(base) || library.beingBuilt.contains(base) ||
+                !Resources::FindFile(base, ".yaml"))
+                continue;
+            // A base's own steps come first, so that building it is a small step too.
+            CollectSteps(library, Resources::LoadData(base), seen, steps);
+            steps.emplace_back([base] { Templates::Find(base); });
+        } else if (const auto handler = library.stepsAhead.find(entry.Key()); handler != library.stepsAhead.end()) {
+            std::ranges::move(handler->second(entry), std::back_inserter(steps));
+        }
+    }
 }
 
 class Builder final : FieldLoader {
@@ -225,6 +251,19 @@ SceneObject& Templates::Build(Data data, std::string name) {
 
 void Templates::RegisterComponent(const ComponentType& type) {
     TheLibrary().componentTypes[TypeName(type.info)] = &type;
+}
+
+std::vector<Templates::Step> Templates::StepsAhead(std::string_view path) {
+    const Library& library = TheLibrary();
+    std::vector<Step> steps;
+    if (library.built.contains(path) || !Resources::FindFile(path, ".yaml")) return steps;
+    std::set<std::string> seen;
+    CollectSteps(library, Resources::LoadData(path), seen, steps);
+    return steps;
+}
+
+void Templates::RegisterStepAhead(std::string key, StepHandler handler) {
+    TheLibrary().stepsAhead[std::move(key)] = std::move(handler);
 }
 
 void Templates::RegisterKey(std::string key, KeyHandler handler) {

@@ -41,4 +41,13 @@ void Register() {
 // earlier meaning.
 using KeyHandler = std::function<bool(const TemplateObject& target, const Data& value)>;
 void RegisterKey(std::string key, KeyHandler handler);
+
+// A piece of the work of building a template that can be done before, in a frame of its own.
+using Step = std::function<void()>;
+// The steps that building the template at `path` can take ahead: its models and the templates that it starts
+// from, each a step. None when it is built already.
+std::vector<Step> StepsAhead(std::string_view path);
+// Gives the steps that a key's value stands for, none when there is nothing to do ahead.
+using StepHandler = std::function<std::vector<Step>(const Data& value)>;
+void RegisterStepAhead(std::string key, StepHandler handler);
 }  // namespace Templates

@@ -2,6 +2,7 @@
 // T is SceneObject, or a component that the template has on its root.
 #pragma once
 
+#include "engine/resources/Templates.h"
 #include "engine/scene/Component.h"
 
 template <class T>
@@ -27,9 +28,14 @@ public:
         return assets;
     }
 
+    // Spreads the work over frames: what building the template can do ahead comes a step a frame, then the rest.
     template <class T = SceneObject>
     static Task<T*> LoadAsync(std::string path) {
         co_await NextFrame();
+        for (const Templates::Step& step : Templates::StepsAhead(path)) {
+            step();
+            co_await NextFrame();
+        }
         co_return Load<T>(path);
     }
 

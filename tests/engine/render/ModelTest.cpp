@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Templates.h"
 #include "support/EngineTest.h"
 
 using namespace testing;
@@ -100,4 +101,45 @@ TEST_F(ModelTest, AMistakeNamesFileAndLine) {
 
 TEST_F(ModelTest, EveryModelOfTheGameBakes) {
     for (const std::string& path : Resources::List("Models", ".yaml")) EXPECT_NO_THROW(Model::Load(path)) << path;
+}
+
+TEST_F(ModelTest, AModelBakedAheadInStepsIsTheOneBakedAtOnceAndTheTemplateUsesIt) {
+    contentDirectory.Write("M/Base.yaml", R"(
+palette: {hull: ff0000}
+define: {post: {cylinder: [0.1, 1], sides: 6, jitter: [0.05, 0, 0.05]}}
+parts: [{box: 1, color: hull}, {joint: Flag, box: 0.5}])");
+    std::string parts;
+    for (int i = 0; i < 20; ++i) parts += fmt::format("  - {{use: post, at: [{}, 0, 0], color: hull}}\n", i);
+    for (const char* path : {"M/Big.yaml", "M/Twin.yaml"})
+        contentDirectory.Write(path, "from: M/Base\nwithout: Flag\nparts:\n" + parts + "  - {joint: Top, box: 2}\n");
+    contentDirectory.Write("T/Yard.yaml", "model: M/Base");
+    contentDirectory.Write("T/Place.yaml", "model: M/Big\nchildren: {Yard: {from: T/Yard}}");
+
+    const std::vector<Templates::Step> steps = Templates::StepsAhead("T/Place");
+    ASSERT_GT(steps.size(), 3);
+    std::vector<bool> bigLoaded;
+    for (const Templates::Step& step : steps) {
+        step();
+        bigLoaded.push_back(Model::IsLoaded("M/Big"));
+    }
+    // The first step bakes only a part of it.
+    EXPECT_FALSE(bigLoaded.front());
+    EXPECT_TRUE(Model::IsLoaded("M/Big") && Model::IsLoaded("M/Base"));
+    EXPECT_TRUE(Templates::StepsAhead("T/Place").empty());
+
+    const Model& stepped = *Model::Load("M/Big");
+    const Model& whole = *Model::Load("M/Twin");
+    ASSERT_EQ(stepped.joints.size(), whole.joints.size());
+    for (std::size_t joint = 0; joint < whole.joints.size(); ++joint) {
+        const auto& a = stepped.joints[joint].mesh.Corners();
+        const auto& b = whole.joints[joint].mesh.Corners();
+        ASSERT_EQ(a.size(), b.size()) << joint;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].position, b[i].position);
+            EXPECT_EQ(a[i].color, b[i].color);
+        }
+    }
+    EXPECT_TRUE(stepped.joints[1].mesh.IsEmpty());
+    EXPECT_EQ(&ModelOf(&Templates::Get("T/Place")), &stepped);
+    EXPECT_EQ(&ModelOf(Templates::Get("T/Place").Find("Yard")), Model::Load("M/Base").get());
 }

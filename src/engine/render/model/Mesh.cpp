@@ -1,6 +1,7 @@
 #include "engine/render/model/Mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <span>
 
@@ -14,17 +15,16 @@ constexpr float TOLERANCE = 1e-4f;
 constexpr float TOP_SLOPE = 0.7f;
 
 // Rings that shrink to a point and bevels of no width leave a polygon with doubled points.
-std::vector<int> DistinctPoints(const Solid& solid, const std::vector<int>& points) {
-    std::vector<int> distinct;
+void DistinctPoints(const Solid& solid, const std::vector<int>& points, std::vector<int>& distinct) {
+    distinct.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3 next = solid.points[points[(i + 1) % points.size()]].position;
         if (glm::distance(solid.points[points[i]].position, next) > TOLERANCE) distinct.push_back(points[i]);
     }
-    return distinct;
 }
 
 // The normal, as long as twice the area.
-Vec3 AreaNormal(const Solid& solid, const std::vector<int>& points) {
+Vec3 AreaNormal(const Solid& solid, std::span<const int> points) {
     const Vec3 first = solid.points[points[0]].position;
     Vec3 sum(0);
     for (std::size_t i = 2; i < points.size(); ++i) {
@@ -33,7 +33,7 @@ Vec3 AreaNormal(const Solid& solid, const std::vector<int>& points) {
     return sum;
 }
 
-bool IsFlat(const Solid& solid, const std::vector<int>& points) {
+bool IsFlat(const Solid& solid, std::span<const int> points) {
     const Vec3 normal = glm::normalize(AreaNormal(solid, points));
     return points.size() == 3 || std::ranges::all_of(points, [&](int point) {
                const Vec3 offset = solid.points[point].position - solid.points[points[0]].position;
@@ -68,8 +68,9 @@ void Mesh::Add(const Solid& solid, const Mat4& placement, const Coat& coat) {
 
     const bool mirrored = glm::determinant(placement) < 0;
     const auto firstFace = static_cast<std::uint32_t>(_faces.size());
+    std::vector<int> points;
     for (const Solid::Polygon& polygon : solid.polygons) {
-        std::vector<int> points = DistinctPoints(placed, polygon.points);
+        DistinctPoints(placed, polygon.points, points);
         if (points.size() < 3) continue;
         if (mirrored) std::reverse(points.begin() + 1, points.end());
         if (IsFlat(placed, points)) {
@@ -77,14 +78,15 @@ void Mesh::Add(const Solid& solid, const Mat4& placement, const Coat& coat) {
             continue;
         }
         for (std::size_t i = 2; i < points.size(); ++i) {
-            AddFace(placed, {points[0], points[i - 1], points[i]}, polygon.band, coat);
+            const std::array triangle{points[0], points[i - 1], points[i]};
+            AddFace(placed, triangle, polygon.band, coat);
         }
     }
     const auto faceCount = static_cast<std::uint32_t>(_faces.size()) - firstFace;
     _shapes.push_back({bounds.Center(), bounds.Radius(), firstFace, faceCount, coat.castsShadow});
 }
 
-void Mesh::AddFace(const Solid& placed, const std::vector<int>& points, int band, const Coat& coat) {
+void Mesh::AddFace(const Solid& placed, std::span<const int> points, int band, const Coat& coat) {
     const Vec3 areaNormal = AreaNormal(placed, points);
     if (glm::length(areaNormal) < TOLERANCE * TOLERANCE) return;
     const Vec3 normal = glm::normalize(areaNormal);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -80,7 +81,7 @@ public:
     std::uint64_t Version() const { return _version; }
 
 private:
-    void AddFace(const Solid& placed, const std::vector<int>& points, int band, const Coat& coat);
+    void AddFace(const Solid& placed, std::span<const int> points, int band, const Coat& coat);
 
     std::vector<Corner> _corners;
     std::vector<Face> _faces;

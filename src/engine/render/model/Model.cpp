@@ -108,9 +108,7 @@ Mat4 RigidFrame(const Mat4& placement) {
 
 class Baker {
 public:
-    std::shared_ptr<const Model> Bake(Layers layers) {
-        const Scope scope(std::move(layers));
-        AddModel({&scope});
+    std::shared_ptr<const Model> Finish(const Scope& scope) {
         _model.layers = scope.layers;
         for (const Data* layer : scope.layers) {
             if (const Data* clips = layer->Find("clips")) _model.clips.Merge(ClipSet::FromData(*clips));
@@ -124,7 +122,6 @@ public:
         return std::make_shared<Model>(std::move(_model));
     }
 
-private:
     void AddModel(Context context) {
         const Scope& scope = *context.scope;
         for (std::size_t layer = 0; layer < scope.layers.size(); ++layer) {
@@ -219,11 +216,71 @@ private:
     std::vector<Mat4> _placements{Mat4(1)};
 };
 
+// The bake of a whole model, which can be done a few of its top parts at a time.
+class ModelBake {
+public:
+    explicit ModelBake(Layers layers) : _scope(std::move(layers)) {
+        for (std::size_t layer = 0; layer < _scope.layers.size(); ++layer) {
+            _emptied.push_back(_scope.EmptiedAfter(layer));
+            if (const Data* parts = _scope.layers[layer]->Find("parts")) {
+                for (const Data& part : parts->Items()) _parts.push_back({layer, &part});
+            }
+        }
+    }
+    ModelBake(const ModelBake&) = delete;
+    ModelBake& operator=(const ModelBake&) = delete;
+
+    std::size_t PartCount() const { return _parts.size(); }
+
+    void Add(std::size_t count) {
+        for (const std::size_t end = std::min(_next + count, _parts.size()); _next < end; ++_next) {
+            const auto& [layer, part] = _parts[_next];
+            _baker.AddPart(*part, {.scope = &_scope, .emptiedJoints = _emptied[layer]});
+        }
+    }
+
+    std::shared_ptr<const Model> Finish() {
+        Add(_parts.size());
+        return _baker.Finish(_scope);
+    }
+
+private:
+    struct TopPart {
+        std::size_t layer;
+        const Data* part;
+    };
+
+    const Scope _scope;
+    std::vector<std::vector<std::string>> _emptied;
+    std::vector<TopPart> _parts;
+    std::size_t _next = 0;
+    Baker _baker;
+};
+
+std::shared_ptr<const Model> BakeFile(std::string_view path) {
+    return ModelBake(LayersOf(Resources::LoadData(path))).Finish();
+}
+
 }  // namespace
 
 std::shared_ptr<const Model> Model::Load(std::string_view path) {
-    return Resources::Cached<std::shared_ptr<const Model>>(
-        path, [](std::string_view file) { return Baker().Bake(LayersOf(Resources::LoadData(file))); });
+    return Resources::Cached<std::shared_ptr<const Model>>(path, BakeFile);
+}
+
+std::vector<std::function<void()>> Model::LoadInSteps(std::string_view path, std::size_t partsAStep) {
+    std::vector<std::function<void()>> steps;
+    if (IsLoaded(path)) return steps;
+    const auto bake = std::make_shared<ModelBake>(LayersOf(Resources::LoadData(path)));
+    for (std::size_t done = partsAStep; done < bake->PartCount(); done += partsAStep)
+        steps.emplace_back([bake, partsAStep] { bake->Add(partsAStep); });
+    steps.emplace_back([bake, path = std::string(path)] {
+        Resources::Cached<std::shared_ptr<const Model>>(path, [&](std::string_view) { return bake->Finish(); });
+    });
+    return steps;
+}
+
+bool Model::IsLoaded(std::string_view path) {
+    return Resources::IsCached<std::shared_ptr<const Model>>(path);
 }
 
 std::shared_ptr<const Model> Model::Read(const Data& data, const Model* base) {
@@ -234,7 +291,7 @@ std::shared_ptr<const Model> Model::Read(const Data& data, const Model* base) {
     if (!data.Find("from") && FindUnknownModelKey(data)) return Baker().BakePart(data);
     Layers layers = LayersOf(data);
     if (base && !data.Find("from")) layers.insert(layers.begin(), base->layers.begin(), base->layers.end());
-    return Baker().Bake(std::move(layers));
+    return ModelBake(std::move(layers)).Finish();
 }
 
 int Model::TriangleCount() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ struct Model {
 
     // Baked once a run.
     static std::shared_ptr<const Model> Load(std::string_view path);
+    static bool IsLoaded(std::string_view path);
+    // Load spread over several calls, each of which bakes `partsAStep` of its top parts; the last one caches it.
+    // Run them in order. None when it is loaded already.
+    static std::vector<std::function<void()>> LoadInSteps(std::string_view path, std::size_t partsAStep);
     // From a path, a model written in place or a single part. One that only recolours or adds to a model, and names
     // none, starts from `base`.
     static std::shared_ptr<const Model> Read(const Data& data, const Model* base = nullptr);
