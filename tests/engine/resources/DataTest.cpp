@@ -44,6 +44,7 @@ TEST(Data, WhatCannotBeReadNamesItsLine) {
         {"a: 1\n  b: 2\n", "t.yaml:2: "},
     };
     for (const auto& [yaml, complaint] : cases) {
-        EXPECT_THAT([&] { Data::Parse(yaml, "t.yaml"); }, ThrowsMessage<ContentError>(HasSubstr(complaint))) << yaml;
+        const std::string text = yaml;
+        EXPECT_THAT([&] { Data::Parse(text, "t.yaml"); }, ThrowsMessage<ContentError>(HasSubstr(complaint))) << yaml;
     }
 }
