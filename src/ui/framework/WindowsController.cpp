@@ -16,6 +16,9 @@
 
 namespace {
 constexpr int SORTING_ORDER = 10;
+constexpr std::string_view WINDOWS_FOLDER = "UI/Windows";
+// Seconds from the start before the window templates that nothing has asked for are built.
+constexpr float BUILDING_LATER = 2;
 
 void BringToFront(SceneObject& object) {
     object.SetSiblingIndex(static_cast<int>(object.Parent()->Children().size()) - 1);
@@ -28,7 +31,10 @@ void WindowsController::Describe(Fields& fields) {
 }
 
 void WindowsController::Init() {
-    for (Window* window : Assets::LoadAll<Window>("UI/Windows")) AddTemplate(window);
+    for (std::string& path : Resources::List(WINDOWS_FOLDER, ".yaml"))
+        _fileWindows.emplace_back(std::move(path), std::nullopt);
+    if (_fileWindows.empty()) Assets::LoadAll<Window>(WINDOWS_FOLDER);
+    StartRoutine(BuildTemplatesLater());
     _canvas->SetSortingOrder(SORTING_ORDER);
     _tutorialController->Init(_windowContainer);
     _tutorialController->OnWindowMoved.Connect(this, &WindowsController::Restack);
@@ -51,10 +57,52 @@ Window* WindowsController::GetOrCreateWindow(const std::type_info& type) {
     return window;
 }
 
+const std::vector<Ref<Window>>& WindowsController::AvailableWindows() {
+    BuildAllTemplates();
+    _availableWindows.clear();
+    for (const auto& [path, window] : _fileWindows)
+        if (*window) _availableWindows.push_back(*window);
+    std::ranges::copy(_addedWindows, std::back_inserter(_availableWindows));
+    return _availableWindows;
+}
+
+Routine WindowsController::BuildTemplatesLater() {
+    co_await RealSeconds(BUILDING_LATER);
+    for (std::size_t i = 0; i < _fileWindows.size(); ++i) {
+        if (_fileWindows[i].second) continue;
+        BuildTemplate(_fileWindows[i].first);
+        co_await NextFrame();
+    }
+}
+
+void WindowsController::BuildTemplate(const std::string& path) {
+    const auto slot = std::ranges::find(_fileWindows, path, &decltype(_fileWindows)::value_type::first);
+    if (slot == _fileWindows.end() || slot->second) return;
+    SceneObject* found = Templates::Find(path);
+    slot->second = Ref<Window>(found ? found->GetComponent<Window>() : nullptr);
+}
+
+void WindowsController::BuildAllTemplates() {
+    for (std::size_t i = 0; i < _fileWindows.size(); ++i) BuildTemplate(_fileWindows[i].first);
+}
+
+Window* WindowsController::FindTemplate(const std::type_info& type) const {
+    const auto isOfType = [&](const Ref<Window>& candidate) { return candidate && typeid(*candidate) == type; };
+    for (const auto& [path, window] : _fileWindows)
+        if (window && isOfType(*window)) return *window;
+    const auto added = std::ranges::find_if(_addedWindows, isOfType);
+    return added == _addedWindows.end() ? nullptr : added->Get();
+}
+
 Window* WindowsController::CreateWindow(const std::type_info& type) {
-    const auto found =
-        std::ranges::find_if(_availableWindows, [&](Window* candidate) { return typeid(*candidate) == type; });
-    Window* window = Assets::Create(found == _availableWindows.end() ? nullptr : found->Get(), _windowContainer);
+    // A window's template is most often named after it.
+    Window* found = FindTemplate(type);
+    if (!found) BuildTemplate(fmt::format("{}/{}", WINDOWS_FOLDER, TypeName(type)));
+    if (!found && !(found = FindTemplate(type))) {
+        BuildAllTemplates();
+        found = FindTemplate(type);
+    }
+    Window* window = Assets::Create(found, _windowContainer);
     _windows[type] = window;
     window->Object()->SetName(TypeName(type));
     window->Init();

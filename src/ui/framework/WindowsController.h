@@ -22,8 +22,9 @@ public:
 
     void Init();
     // Makes a window template available, besides those under "UI/Windows".
-    void AddTemplate(Window* windowTemplate) { _availableWindows.push_back(windowTemplate); }
-    const std::vector<Ref<Window>>& AvailableWindows() const { return _availableWindows; }
+    void AddTemplate(Window* windowTemplate) { _addedWindows.push_back(windowTemplate); }
+    // Those under "UI/Windows" first. The first call builds those that are not built yet.
+    const std::vector<Ref<Window>>& AvailableWindows();
 
     Canvas* GetCanvas() const { return _canvas; }
     WindowsTutorialController& TutorialController() const { return *_tutorialController; }
@@ -140,6 +141,12 @@ private:
     void Describe(Fields& fields) override;
 
     Window* CreateWindow(const std::type_info& type);
+    // The window templates under "UI/Windows" are built when first asked for, and the rest a frame each after the
+    // battle's first frames, so that the launch builds only those that it shows.
+    Routine BuildTemplatesLater();
+    void BuildTemplate(const std::string& path);
+    void BuildAllTemplates();
+    Window* FindTemplate(const std::type_info& type) const;
     void OnWindowShown(Window* window);
     void OnWindowHidden(Window* window);
     void OnWindowClosed(Window* window);
@@ -160,6 +167,9 @@ private:
     Ref<BackgroundController> _backgroundController;
     Ref<ClickHandlerMediator> _backgroundClicker;
 
+    // In the order of their paths, the unbuilt ones empty.
+    std::vector<std::pair<std::string, std::optional<Ref<Window>>>> _fileWindows;
+    std::vector<Ref<Window>> _addedWindows;
     std::vector<Ref<Window>> _availableWindows;
     std::map<std::type_index, Ref<Window>> _windows;
     std::vector<Ref<Window>> _visibleWindows;
