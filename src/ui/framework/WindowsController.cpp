@@ -87,7 +87,10 @@ void WindowsController::BuildAllTemplates() {
 }
 
 Window* WindowsController::FindTemplate(const std::type_info& type) const {
-    const auto isOfType = [&](const Ref<Window>& candidate) { return candidate && typeid(*candidate) == type; };
+    const auto isOfType = [&](const Ref<Window>& candidate) {
+        const Window* window = candidate.Get();
+        return window && typeid(*window) == type;
+    };
     for (const auto& [path, window] : _fileWindows)
         if (window && isOfType(*window)) return *window;
     const auto added = std::ranges::find_if(_addedWindows, isOfType);
