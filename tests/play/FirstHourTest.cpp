@@ -57,9 +57,9 @@ constexpr Due DUE[] = {
     {"first merge", 57 * MINUTE},
     {"building CASINO", 68 * MINUTE},
     {"wheel spun", 68 * MINUTE},
-    {"item TANKS_MERGE", 75 * MINUTE},
-    {"building LAB", 85 * MINUTE},
-    {"first research", 85 * MINUTE},
+    {"item TANKS_MERGE", 77 * MINUTE},
+    {"building LAB", 86 * MINUTE},
+    {"first research", 86 * MINUTE},
 };
 }  // namespace
 
