@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "battle/balance/BalanceHelper.h"
 #include "battle/balance/EconomyUtils.h"
 #include "battle/balance/SkillPointsScalerHelper.h"
@@ -74,6 +77,26 @@ TEST(Balance, ExperienceLevelsAtTheirThresholds) {
     EXPECT_EQ(BalanceHelper::ExpLevel(ROBOT, 1000), 0);
     EXPECT_NEAR(BalanceHelper::TargetExpForLevel(PANZER, 26), 3733.5, 0.1);
     EXPECT_NEAR(BalanceHelper::TargetExpForLevel(HELICOPTER, 26), 3871.8, 0.1);
+}
+
+// A stored amount comes from the save, so the search must end, and sensibly, for any float at all.
+TEST(Balance, ExperienceLevelsOfHostileAmounts) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    constexpr float MAX = std::numeric_limits<float>::max();
+    for (const EnumClickerType type : {PANZER, HELICOPTER, SATELLITE}) {
+        // The first level whose threshold no float can reach: nothing goes past it.
+        const int top = BalanceHelper::ExpLevel(type, INF);
+        EXPECT_FALSE(std::isfinite(BalanceHelper::TargetExpForLevel(type, top))) << EnumName(type);
+        EXPECT_TRUE(std::isfinite(BalanceHelper::TargetExpForLevel(type, top - 1))) << EnumName(type);
+        EXPECT_GT(top, 100) << EnumName(type);
+        for (const auto& [exp, level] :
+             {std::pair{-INF, 0}, {-MAX, 0}, {-1.f, 0}, {std::nanf(""), 0}, {0.f, 0}, {MAX, top}, {INF, top}})
+            EXPECT_EQ(BalanceHelper::ExpLevel(type, exp), level) << EnumName(type) << " " << exp;
+        // Past the last hand-set threshold the levels still rise one by one.
+        const int late = BalanceHelper::ExpLevel(type, 1e30f);
+        EXPECT_LT(BalanceHelper::TargetExpForLevel(type, late - 1), 1e30f) << EnumName(type);
+        EXPECT_GE(BalanceHelper::TargetExpForLevel(type, late), 1e30f) << EnumName(type);
+    }
 }
 
 TEST(Balance, Curves) {

@@ -1,4 +1,5 @@
 #include "battle/units/BaseFarmer.h"
+#include "engine/canvas/input/ScreenContents.h"
 #include "foundation/config/Configs.h"
 #include "progression/bonuses/PlayerBonuses.h"
 #include "sdk/ads/LocalMediation.h"
@@ -119,6 +120,34 @@ TEST_F(BonusesTest, TheAirStrikeJoinsTheBarOnceThereAreTanks) {
     EXPECT_EQ(TextAt(Tile(AIR_STRIKE) + "/Cut/Button/Content/Label"), "-0:45");
     EXPECT_FALSE(Look::FindObject(Tile(AIR_STRIKE) + "/Button/Attention/Pointer"));
     EXPECT_FALSE(Look::FindObject(STRIKE_OFFER));
+}
+
+// The market's hands point at kinds that are not hired yet, and the bar of bonuses sits just above the market.
+TEST_F(BonusesTest, TheMarketsHandsLeaveTheBarOfBonusesClear) {
+    for (const EnumBonusType type : {MONEY, ATTACK, SPEED}) Bonuses().Unlock(type);
+    G::GetPlayer().AddOrUpdateClicker(EnumClickerType::PANZER);
+    game.Give("COIN", 100'000'000'000);
+    game.Wait(1);
+    const auto overlap = [](SceneObject* a, SceneObject* b) {
+        const Rect both = ScreenContents::RectOf(a).Intersection(ScreenContents::RectOf(b));
+        return both.min.x < both.max.x && both.min.y < both.max.y;
+    };
+    std::vector<SceneObject*> tiles;
+    for (const std::string_view type : EnumNames(EnumBonusType{}))
+        if (SceneObject* tile = Look::FindObject(fmt::format("BonusesWindow/Dock/Bar/{}", type))) tiles.push_back(tile);
+    ASSERT_GE(tiles.size(), 2u);
+    int hands = 0;
+    // Through one whole poke of the hands.
+    for (int moment = 0; moment < 10; ++moment, game.Wait(0.1)) {
+        for (const std::string_view kind : EnumNames(EnumClickerType{})) {
+            SceneObject* hand =
+                Look::FindObject(fmt::format("GameMarketWindow/Dock/Sections/{}/Button/Attention/Pointer", kind));
+            if (!hand) continue;
+            ++hands;
+            for (SceneObject* tile : tiles) EXPECT_FALSE(overlap(hand, tile)) << kind << " over " << tile->Name();
+        }
+    }
+    EXPECT_GE(hands, 10);
 }
 
 TEST_F(BonusesTest, TheOfferedAirStrikeIsFreeOnceAndThenTakesAVideo) {

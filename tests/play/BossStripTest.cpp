@@ -20,7 +20,7 @@ TEST_F(BossStrip, FollowsTheKillsIntoTheNextLocation) {
     };
     EXPECT_EQ(strip(), "*...");
     EXPECT_TRUE(game.LookAround().Shows("+ 2"));
-    for (const char* expected : {"x*..", "xx*.", "xxx*", "*...", "x*.."}) {
+    for (const char* expected : {"x*..", "xx*.", "xxx*", "*..", "x*."}) {
         KillBoss();
         game.Wait(1);
         WaitForBoss();

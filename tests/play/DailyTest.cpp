@@ -1,3 +1,4 @@
+#include "core/rewards/DailyReward.h"
 #include "core/state/DailyData.h"
 #include "foundation/config/EnumHelper.h"
 #include "foundation/records/conf/ConfTimeRewards.h"
@@ -5,6 +6,7 @@
 #include "progression/offers/CoinGifts.h"
 #include "progression/offers/DailyOffer.h"
 #include "support/PlayScenario.h"
+#include "ui/daily/DailyRewardSection.h"
 #include "ui/wheel/WheelOfFortuneUI.h"
 
 namespace {
@@ -97,6 +99,30 @@ TEST_F(Daily, TheLadderPaysOnceWhereverAQuitFindsTheRewardAndStartsAgainAfterIts
     Restart();
     EXPECT_EQ(Coins(), owed);
     EXPECT_FALSE(game.LookAround().HasWindow("RewardsWindow"));
+}
+
+// The popup is built again at each showing, and a day that cannot be doubled must not take the video from a later one.
+TEST_F(Daily, TheVideoIsOfferedExactlyOnDaysThatCanBeDoubled) {
+    const auto ladderOf = [](bool doubles) {
+        ConfDailyRewardDay day;
+        day.items.reserveItem.iconPath = "UI/Icons/money";
+        day.items.reserveItem.canMultiplie = doubles;
+        day.items.reserveItem.item = {2, EnumHelper::LootIdFromConsumableType(EnumConsumable::COIN)};
+        ConfDailyReward conf;
+        conf.days = {day, day};
+        return conf;
+    };
+    const ConfDailyReward plain = ladderOf(false), doubling = ladderOf(true);
+    game.Open("RewardsWindow");
+    auto* section = Look::FindObject("RewardsWindow")->GetComponentInChildren<DailyRewardSection>();
+    std::vector<std::unique_ptr<DailyReward>> ladders;
+    for (const ConfDailyReward* conf : {&doubling, &plain, &doubling}) {
+        section->Init(*ladders.emplace_back(DailyReward::Create(*conf)));
+        game.Step();
+        EXPECT_EQ(game.LookAround().FindTarget("RewardsWindow/Panel/Ladder/Take/Reward/Button") != nullptr,
+                  conf == &doubling);
+    }
+    section->Init(dynamic_cast<DailyReward&>(G::GetTimeRewards().Daily()));
 }
 
 TEST_F(Daily, PacksBeyondThePathsDropPointsStillArrive) {

@@ -122,6 +122,7 @@ TEST_F(PacingScenario, TheCrossPromotionComesForItsTimeAndAgainAfterItsPause) {
     Restart(600);
     const auto shown = [] { return UI::IsVisible<CrossPromoPreview>(); };
     ASSERT_TRUE(game.WaitUntil(shown, 15));
+    EXPECT_TRUE(game.LookAround().Shows("Burrow Brigade"));
     game.Wait(2.8);
     EXPECT_TRUE(shown());
     EXPECT_TRUE(game.WaitUntil([&] { return !shown(); }, 0.5));

@@ -152,9 +152,7 @@ float ExpForLevel(uint32_t level) {
 }
 
 int ExpLevel(float exp) {
-    int level = 0;
-    while (ExpForLevel(level) < exp) ++level;
-    return level;
+    return Curves::LevelReached(exp, ExpForLevel, false);
 }
 
 uint64_t Cost(uint32_t level) {
@@ -204,9 +202,7 @@ float ExpForLevel(uint32_t level) {
 }
 
 int ExpLevel(float exp) {
-    int level = 0;
-    while (ExpForLevel(level) <= exp) ++level;
-    return level;
+    return Curves::LevelReached(exp, ExpForLevel, true);
 }
 
 uint64_t Cost(uint32_t level) {

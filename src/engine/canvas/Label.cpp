@@ -1,9 +1,12 @@
 #include "engine/canvas/Label.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/layout/LayoutQueue.h"
+#include "engine/canvas/paint/BoxStyle.h"
 #include "engine/canvas/paint/Painter.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
@@ -24,6 +27,23 @@ Color ColorOf(const RichText::Character& character, Color base) {
     const Color own = *character.color;
     const float depth = base.Brightness() < 0.5f ? std::min(0.45f / std::max(own.Brightness(), 0.01f), 1.f) : 1;
     return {own.r * depth, own.g * depth, own.b * depth, own.a * base.a};
+}
+
+bool IsFigure(char32_t code) {
+    return code >= '0' && code <= '9';
+}
+
+// A point or comma between two figures leaves a hole above it that the outlines around them do not reach. On a light
+// ground the hole shows as a second point, and "1.5K" reads as "1:5K"; a bar of ink as tall as the figures fills it.
+std::optional<Rect> HoleAbove(std::span<const TextLayout::Glyph> glyphs, size_t index) {
+    if (index == 0 || index + 1 >= glyphs.size()) return {};
+    const TextLayout::Glyph& before = glyphs[index - 1];
+    const TextLayout::Glyph& mark = glyphs[index];
+    const TextLayout::Glyph& after = glyphs[index + 1];
+    const char32_t code = mark.character.code;
+    if ((code != '.' && code != ',') || !IsFigure(before.character.code) || !IsFigure(after.character.code)) return {};
+    if (before.pen.y != mark.pen.y || after.pen.y != mark.pen.y) return {};
+    return Rect{mark.pen, {after.pen.x, mark.pen.y + mark.character.size * Font::CAP_HEIGHT}};
 }
 
 Rect CellOf(const TextLayout::Glyph& glyph) {
@@ -149,6 +169,11 @@ void Label::Paint(Painter& painter, const Rect& rect) {
         Color ink = OutlineColor();
         // Outlines overlap each other and the letters, so they would outlast a fade.
         ink.a *= Alpha() * Alpha() * painter.state.alpha;
+        for (size_t index = 0; index < layout.glyphs.size(); ++index) {
+            if (const std::optional<Rect> hole = HoleAbove(layout.glyphs, index)) {
+                painter.DrawBox({}, {rect.min + hole->min, rect.min + hole->max}, ink, ink);
+            }
+        }
         for (const auto& [character, pen, advance] : layout.glyphs) {
             if (character.sprite != RichText::NONE) continue;
             const float width = _outline * std::sqrt(character.size / _fontSize);

@@ -25,7 +25,8 @@ void DailyRewardSection::Init(DailyReward& dailyReward) {
     const std::optional<ConfRewardItem> today = dailyReward.TryGetReward();
     _canPowerAmount = today && today->canMultiplie;
     if (today) {
-        if (!_canPowerAmount) _rewardSection->HideRewardButton();
+        // A section built again on a later day may have hidden it for an earlier one.
+        _rewardSection->ShowRewardButton(_canPowerAmount);
         _rewardSection->Show();
         _rewardSection->Begin();
         _rewardSection->SetCallback([this](EnumRewardResult result) { OnRewardSectionResult(result); });

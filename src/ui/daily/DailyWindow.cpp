@@ -35,7 +35,7 @@ void DailyWindow::OnShow(std::shared_ptr<DailyReward> ladder) {
     _isClosing = false;
     BaseRewardSection* section = TargetRewardSection();
     _canPowerAmount = _dailyReward->GetItemForTheDay(_dailyReward->DayIndex() % _dailyReward->DaysCount()).canMultiplie;
-    if (!_canPowerAmount) section->HideRewardButton();
+    section->ShowRewardButton(_canPowerAmount);
     section->Show();
     section->Begin();
     section->SetCallback([this](EnumRewardResult result) { OnRewardSectionResult(result); });

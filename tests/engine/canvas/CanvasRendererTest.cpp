@@ -74,3 +74,12 @@ TEST_F(CanvasRendererTest, AFrameThatOverflowsTheAtlasIsStillWhole) {
     EXPECT_EQ(ColorAt({0, 0}), "00f");
     EXPECT_EQ(ColorAt({0, -800}), "ff0");
 }
+
+TEST_F(CanvasRendererTest, ThePointBetweenOutlinedFiguresKeepsNoHoleAboveIt) {
+    // On a light ground the hole would read as the upper point of a colon.
+    Show(
+        "\n  Ground: {box: {}, color: white, size: 400}"
+        "\n  Figures: {size: 400, text: '1.1', fontSize: 300, outline: 20, outlineColor: '#f00'}");
+    Draw();
+    EXPECT_EQ(ColorAt({0, 0}), "f00");
+}

@@ -32,8 +32,8 @@ void BaseRewardSection::Update() {
     _currentWorkState = WorkState::NONE;
 }
 
-void BaseRewardSection::HideRewardButton() {
-    GetRewardButton()->Object()->SetActive(false);
+void BaseRewardSection::ShowRewardButton(bool shown) {
+    GetRewardButton()->Object()->SetActive(shown);
 }
 
 void BaseRewardSection::ShowSkipButtonImmediately() {

@@ -21,7 +21,8 @@ public:
     void Hide() { Object()->SetActive(false); }
     void Begin();
 
-    void HideRewardButton();
+    // Shown, or hidden to leave only the skip button.
+    void ShowRewardButton(bool shown);
     void ShowSkipButtonImmediately();
     Routine ShowSkipButtonAfterTimeRoutine();
 
