@@ -1,9 +1,8 @@
 #include "engine/platform/Http.h"
 
-#include <thread>
-
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
+#include "support/Process.h"
 
 namespace {
 
@@ -15,11 +14,13 @@ protected:
         EXPECT_FALSE(response);
     }
 
+    // A lost answer fails the test rather than hanging it.
     HttpResponse Await() {
-        while (!response) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        if (!Eventually([this] {
+                RunFrames();
+                return response.has_value();
+            }))
+            throw std::runtime_error("no answer came");
         return *response;
     }
 
