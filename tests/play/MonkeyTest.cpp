@@ -2,7 +2,7 @@
 // the game must go on, with its HUD, and answer the next finger.
 //
 // The number of seeds and the seconds of each come from LANTERNFALL_MONKEY_SEEDS and LANTERNFALL_MONKEY_SECONDS;
-// scripts/endure runs the long version.
+// scripts/endure runs the long version. The short one has a seed for each remote variant, so that every variant plays.
 #include "core/Session.h"
 #include "support/BattleScenario.h"
 #include "support/Lengths.h"
@@ -95,13 +95,14 @@ TEST_P(MonkeyTest, LeavesTheGameRunningWithItsHud) {
     const MonkeyRun run = GetParam();
     dataDirectory.Write("remote_config.json", run.remote());
     Reach(game, run.stage());
-    PlayLikeAMonkey(game, LengthFromEnvironment("LANTERNFALL_MONKEY_SECONDS", 60), run.seed);
+    PlayLikeAMonkey(game, LengthFromEnvironment("LANTERNFALL_MONKEY_SECONDS", 15), run.seed);
     ExpectPlayable();
 }
 
 std::vector<MonkeyRun> Runs() {
     std::vector<MonkeyRun> runs;
-    for (int seed = 0; seed < LengthFromEnvironment("LANTERNFALL_MONKEY_SEEDS", 3); ++seed) runs.push_back({seed});
+    const double seeds = LengthFromEnvironment("LANTERNFALL_MONKEY_SEEDS", std::size(REMOTE_VARIANTS));
+    for (int seed = 0; seed < seeds; ++seed) runs.push_back({seed});
     return runs;
 }
 
