@@ -2,13 +2,14 @@
 // tier.
 #pragma once
 
+#include "battle/balance/UnitBalance.h"
 #include "battle/spawn/SpawnShape.h"
 #include "battle/units/formation/FormationGroup.h"
 #include "foundation/records/conf/ConfUnitLevels.h"
 
 class SimpleClickerGroup : public FormationGroup {
 public:
-    static constexpr int MaxClickers = 20;
+    static constexpr int MaxClickers = SimpleClickerBalance::MAX_SQUADS;
 
     float GetFarmDelay() const { return _levelConf.farmDelay; }
     float GetBaseDamage() const { return _levelConf.farmLevelConf.farmPoints; }

@@ -1,13 +1,14 @@
 // The tanks: up to five, each on its own timer. Their landed rockets earn the experience that makes them stronger.
 #pragma once
 
+#include "battle/balance/UnitBalance.h"
 #include "battle/spawn/SpawnShape.h"
 #include "battle/units/formation/FormationGroup.h"
 #include "foundation/records/conf/ConfUnitLevels.h"
 
 class TankClickerGroup : public FormationGroup {
 public:
-    static constexpr int MaxClickers = 5;
+    static constexpr int MaxClickers = TankBalance::MAX_TANKS;
 
     void Remove(FormationUnit* tank) { RemoveClicker(tank); }
     AttackData CreateBaseAttackData(int tier) const;
