@@ -1,3 +1,5 @@
+// The outside services. This build has a local stand-in for each; Sdks.cpp is where a real one would be put.
+// All of them call back on the main thread, in a later frame, whatever the time scale.
 #pragma once
 
 class IAdMediation;
@@ -14,8 +16,6 @@ class IServiceAnalytics;
 class ISocial;
 class ISocialAds;
 
-// The outside services. This build has a local stand-in for each; Sdks.cpp is where a real one would be put.
-// All of them call back on the main thread, in a later frame, whatever the time scale.
 namespace Sdks {
 
 IAdMediation& Mediation();

@@ -1,8 +1,8 @@
+// The start-up step that starts the analytics facades and the social SDK. It waits for none of them.
 #pragma once
 
 #include "core/loading/ILoading.h"
 
-// The start-up step that starts the analytics facades and the social SDK. It waits for none of them.
 class SDK final : public ILoading {
 public:
     Routine Load() override;

@@ -1,9 +1,9 @@
+// The message of the exception that `call` throws, or "no failure".
 #pragma once
 
 #include <exception>
 #include <string>
 
-// The message of the exception that `call` throws, or "no failure".
 template <class Call>
 std::string FailureOf(Call call) {
     try {

@@ -1,9 +1,9 @@
+// Hands out ids that are above every one it has given or been told of.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 
-// Hands out ids that are above every one it has given or been told of.
 class AutoIncrementIdFactory {
 public:
     uint32_t NextId() { return ++_currentID; }

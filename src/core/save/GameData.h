@@ -1,3 +1,4 @@
+// Carries the registered records to the save file and back, always in the order of their registration.
 #pragma once
 
 #include <filesystem>
@@ -17,7 +18,6 @@ struct LoadOrCreateResult {
     ::PersistError PersistError;  // of the read
 };
 
-// Carries the registered records to the save file and back, always in the order of their registration.
 class GameData {
 public:
     explicit GameData(std::string clientVersion);

@@ -1,3 +1,4 @@
+// How a read or a write of the save file ended.
 #pragma once
 
 #include <cstdint>
@@ -5,7 +6,6 @@
 
 enum class PersistCode : int32_t { OK, DATA_ERR, IO_ERR, IO_ERR_DISK_FULL, NO_FILE, NOT_READY, NO_SECRET };
 
-// How a read or a write of the save file ended.
 struct PersistError {
     PersistCode Code = PersistCode::OK;
     std::string Description = {};

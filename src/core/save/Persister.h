@@ -1,3 +1,4 @@
+// The save file itself: an encoded DataSave under the save cipher, and nothing else. Nothing here throws.
 #pragma once
 
 #include <filesystem>
@@ -7,7 +8,6 @@
 
 struct DataSave;
 
-// The save file itself: an encoded DataSave under the save cipher, and nothing else. Nothing here throws.
 class Persister {
 public:
     using Path = std::filesystem::path;

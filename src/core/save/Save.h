@@ -1,3 +1,5 @@
+// The run's persistent records, which every feature reads and changes directly. They are declared in core/state/,
+// and are never replaced, so a reference to one may be kept.
 #pragma once
 
 #include <vector>
@@ -22,8 +24,6 @@ class PlayerSkillsData;
 class UnitsSaveData;
 class WheelOfFortuneData;
 
-// The run's persistent records, which every feature reads and changes directly. They are declared in core/state/,
-// and are never replaced, so a reference to one may be kept.
 class Save {
 public:
     // Creates the records, still unloaded. The configs must outlive them.

@@ -1,3 +1,4 @@
+// How the persistent records read and write values that a save may hold damaged.
 #pragma once
 
 #include <optional>
@@ -6,7 +7,6 @@
 
 #include "core/time/DateTime.h"
 
-// How the persistent records read and write values that a save may hold damaged.
 namespace SavedValue {
 
 // Logs what is wrong with the save, as in ReportDamage("unknown item 17").

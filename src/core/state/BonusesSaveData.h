@@ -1,10 +1,10 @@
+// The bonuses' levels, cards and last uses. After loading, the air strike is always among them, and every time of last
+// use is either empty or one that parses.
 #pragma once
 
 #include "core/save/IPersistent.h"
 #include "foundation/records/data/DataArmy.h"
 
-// The bonuses' levels, cards and last uses. After loading, the air strike is always among them, and every time of last
-// use is either empty or one that parses.
 class BonusesSaveData : public IPersistent {
 public:
     const std::vector<DataBonus>& GetBonuses() const { return _data.bonuses; }

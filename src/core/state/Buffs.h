@@ -1,9 +1,9 @@
+// The levels of the buffs that the player has bought.
 #pragma once
 
 #include "core/save/IPersistent.h"
 #include "foundation/records/data/DataArmy.h"
 
-// The levels of the buffs that the player has bought.
 class Buffs : public IPersistent {
 public:
     int GetLevel(EnumBuffType buffType) const;

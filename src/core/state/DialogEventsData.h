@@ -1,3 +1,4 @@
+// The tutorial steps that the player has been through.
 #pragma once
 
 #include <vector>
@@ -5,7 +6,6 @@
 #include "core/save/IPersistent.h"
 #include "foundation/records/Enums.h"
 
-// The tutorial steps that the player has been through.
 class DialogEventsData : public IPersistent {
 public:
     bool IsCompleted(EnumDialogEvent eventType) const;

@@ -1,3 +1,5 @@
+// Where the battle is: the location and its boss, the order of this round of locations and that of the next.
+// After loading, every location and boss in it has a config, and the boss's template is one of that boss's own.
 #pragma once
 
 #include "core/save/IPersistent.h"
@@ -10,8 +12,6 @@ struct ConfEnvironments;
 struct ConfMainFarmPoint;
 struct ConfMainFarmPoints;
 
-// Where the battle is: the location and its boss, the order of this round of locations and that of the next.
-// After loading, every location and boss in it has a config, and the boss's template is one of that boss's own.
 class EnvironmentsData : public IPersistent, public IRemoteListener {
 public:
     explicit EnvironmentsData(const Configs& configs);

@@ -1,3 +1,4 @@
+// When the player first came, last saved and last looked away, on the trusted clock.
 #pragma once
 
 #include <optional>
@@ -6,7 +7,6 @@
 #include "core/save/IPersistent.h"
 #include "core/time/DateTime.h"
 
-// When the player first came, last saved and last looked away, on the trusted clock.
 class GlobalTime : public IPersistent {
 public:
     bool IsFirstEntry() const { return _isFirstEntry; }

@@ -1,3 +1,5 @@
+// All that the player owns: amounts of consumables, the unique items that unlock features, and what is equipped.
+// Items go by the id of their config; adding one that has none throws. Sums saturate.
 #pragma once
 
 #include <vector>
@@ -10,8 +12,6 @@ class Configs;
 struct ConfInventoryItem;
 struct DataItem;
 
-// All that the player owns: amounts of consumables, the unique items that unlock features, and what is equipped.
-// Items go by the id of their config; adding one that has none throws. Sums saturate.
 class Inventory : public IPersistent {
 public:
     struct InventoryAmountItem {

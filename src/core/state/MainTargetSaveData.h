@@ -1,3 +1,4 @@
+// The boss's level and the share of its health that is left.
 #pragma once
 
 #include "core/save/IPersistent.h"
@@ -7,7 +8,6 @@ struct MainFarmPointData {
     float RemainingPointsPercent = 1;  // 0 to 1
 };
 
-// The boss's level and the share of its health that is left.
 class MainTargetSaveData : public IPersistent {
 public:
     const MainFarmPointData& Data() const { return _data; }

@@ -1,3 +1,4 @@
+// The player's place in the levels and in the challenges, and the total of the coins earned from hits.
 #pragma once
 
 #include "core/save/IPersistent.h"
@@ -16,7 +17,6 @@ struct ChallengeOpening {
     float Ratio = 0;
 };
 
-// The player's place in the levels and in the challenges, and the total of the coins earned from hits.
 class PlayerProgress : public IPersistent {
 public:
     explicit PlayerProgress(const Configs& configs) : _configs(configs) {}

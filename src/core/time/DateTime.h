@@ -1,3 +1,5 @@
+// A moment between the years 1 and 9999, where arithmetic saturates. Its calendar is the device's local one, while
+// comparisons and differences are in real elapsed time. A time that may never have been set is a std::optional.
 #pragma once
 
 #include <compare>
@@ -26,8 +28,6 @@ private:
     int64_t _microseconds = 0;
 };
 
-// A moment between the years 1 and 9999, where arithmetic saturates. Its calendar is the device's local one, while
-// comparisons and differences are in real elapsed time. A time that may never have been set is a std::optional.
 class DateTime {
 public:
     struct Calendar {

@@ -1,8 +1,8 @@
+// A countdown like Timer, whose length is drawn at random between two bounds.
 #pragma once
 
 #include "engine/math/Random.h"
 
-// A countdown like Timer, whose length is drawn at random between two bounds.
 class RandomRangeTimer {
 public:
     RandomRangeTimer(float minTime, float maxTime) : _minDesiredTime(minTime), _maxDesiredTime(maxTime) {}

@@ -1,9 +1,9 @@
+// A deadline on the trusted clock, for waits that go on while the game is closed. Its owner ticks it every frame.
 #pragma once
 
 #include "core/time/DateTime.h"
 #include "engine/scene/Event.h"
 
-// A deadline on the trusted clock, for waits that go on while the game is closed. Its owner ticks it every frame.
 class RealtimeTimer {
 public:
     Event<> OnCompleted;

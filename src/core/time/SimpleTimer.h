@@ -1,8 +1,8 @@
+// A deadline on the unscaled clock, so it runs on while game time stands still. Its owner ticks it every frame.
 #pragma once
 
 #include "engine/scene/Event.h"
 
-// A deadline on the unscaled clock, so it runs on while game time stands still. Its owner ticks it every frame.
 class SimpleTimer {
 public:
     Event<> OnCompleted;

@@ -1,8 +1,8 @@
+// A countdown in seconds that its owner advances itself, with the frame time of its choice.
 #pragma once
 
 #include <algorithm>
 
-// A countdown in seconds that its owner advances itself, with the frame time of its choice.
 class Timer {
 public:
     explicit Timer(float desiredTime = 0) : Timer(desiredTime, desiredTime) {}

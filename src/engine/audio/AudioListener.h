@@ -1,8 +1,8 @@
+// The ear of the scene: pauses the whole output and sets its volume. It also holds it while the game is minimised.
 #pragma once
 
 #include "engine/scene/Component.h"
 
-// The ear of the scene: pauses the whole output and sets its volume. It also holds it while the game is minimised.
 class AudioListener : public Component {
 public:
     void SetPaused(bool paused);

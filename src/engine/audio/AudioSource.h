@@ -1,3 +1,4 @@
+// Plays one clip, never twice at once.
 #pragma once
 
 #include <filesystem>
@@ -5,7 +6,6 @@
 #include "engine/audio/IAudioDevice.h"
 #include "engine/scene/Component.h"
 
-// Plays one clip, never twice at once.
 class AudioSource : public Component {
 public:
     // A WAV resource. Throws when there is none, with or without a sound device.

@@ -1,9 +1,9 @@
+// Where sound comes out. A clip is a file made ready to play; a voice is one playing of a clip.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 
-// Where sound comes out. A clip is a file made ready to play; a voice is one playing of a clip.
 class IAudioDevice {
 public:
     using ClipId = size_t;

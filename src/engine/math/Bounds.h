@@ -1,10 +1,10 @@
+// A box along the world's axes. It starts empty.
 #pragma once
 
 #include <limits>
 
 #include "engine/math/Math.h"
 
-// A box along the world's axes. It starts empty.
 struct Bounds {
     Vec3 min{std::numeric_limits<float>::max()};
     Vec3 max{std::numeric_limits<float>::lowest()};

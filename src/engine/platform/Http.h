@@ -1,3 +1,7 @@
+// Web requests that never hold up a frame or the exit.
+//
+// A run starts offline: no connection is opened, and a responder answers in the network's place. The one it starts
+// with plays a time server (any request for headers gets the wall clock as its "date") and fails everything else.
 #pragma once
 
 #include <functional>
@@ -21,10 +25,6 @@ struct HttpResponse {
     std::optional<std::string> Header(const std::string& lowerCaseName) const;
 };
 
-// Web requests that never hold up a frame or the exit.
-//
-// A run starts offline: no connection is opened, and a responder answers in the network's place. The one it starts
-// with plays a time server (any request for headers gets the wall clock as its "date") and fails everything else.
 class Http {
 public:
     using Callback = std::function<void(const HttpResponse&)>;

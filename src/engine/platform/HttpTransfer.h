@@ -1,3 +1,4 @@
+// One request on its way over the network, on a thread of its own. Destroying it gives the request up at once.
 #pragma once
 
 #include <future>
@@ -6,7 +7,6 @@
 
 #include "engine/platform/Http.h"
 
-// One request on its way over the network, on a thread of its own. Destroying it gives the request up at once.
 class HttpTransfer {
 public:
     explicit HttpTransfer(HttpRequest request);

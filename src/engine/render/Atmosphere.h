@@ -1,10 +1,10 @@
+// The fog and the light that the world is drawn in.
 #pragma once
 
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/platform/RunScoped.h"
 
-// The fog and the light that the world is drawn in.
 struct Atmosphere {
     // Also the sky, wherever the ground does not reach.
     Color fogColor{1, 0.89f, 0.72f};

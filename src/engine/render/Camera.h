@@ -1,11 +1,11 @@
+// A perspective camera that looks along its object's forward axis and fills the screen.
+// Screen points are pixels and viewport points 0 to 1, both from the bottom left; their z is the depth ahead.
 #pragma once
 
 #include "engine/render/draw/View.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
 
-// A perspective camera that looks along its object's forward axis and fills the screen.
-// Screen points are pixels and viewport points 0 to 1, both from the bottom left; their z is the depth ahead.
 class Camera : public Component {
 public:
     // The one that is drawn: the last to have been switched on. Null when there is none.

@@ -1,3 +1,5 @@
+// What models and effects share for values that change along a shape or a life: a list that may be written as one
+// value, sampled at a point from 0 to 1. Also a colour as the vector that shaders take.
 #pragma once
 
 #include <algorithm>

@@ -1,10 +1,10 @@
+// The components of one class that are switched on, in the order in which they were.
 #pragma once
 
 #include <vector>
 
 #include "engine/platform/RunScoped.h"
 
-// The components of one class that are switched on, in the order in which they were.
 template <class T>
 class Live {
 public:

@@ -1,3 +1,5 @@
+// Draws a model: the mesh of each joint wherever that joint's object is, unless it is switched off or destroyed.
+// Templates make one with the key `model`.
 #pragma once
 
 #include <memory>
@@ -7,8 +9,6 @@
 
 struct Model;
 
-// Draws a model: the mesh of each joint wherever that joint's object is, unless it is switched off or destroyed.
-// Templates make one with the key `model`.
 class MeshRenderer : public Visual {
 public:
     const Model* GetModel() const { return _model.shared.get(); }

@@ -1,3 +1,5 @@
+// Shows the models below its object inside its rectangle on a canvas, fitted to it and slowly turning, instead of in
+// the world.
 #pragma once
 
 #include "engine/canvas/Graphic.h"
@@ -5,8 +7,6 @@
 
 class DrawList;
 
-// Shows the models below its object inside its rectangle on a canvas, fitted to it and slowly turning, instead of in
-// the world.
 class ModelStage : public Graphic {
 public:
     // Whether a stage that is switched on has `object` below it.

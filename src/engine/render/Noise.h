@@ -1,3 +1,5 @@
+// Repeatable random numbers for looks alone. They leave the game's generator untouched, so that a change of art never
+// changes how a seeded game plays.
 #pragma once
 
 #include <bit>
@@ -5,8 +7,6 @@
 
 #include "engine/math/Math.h"
 
-// Repeatable random numbers for looks alone. They leave the game's generator untouched, so that a change of art never
-// changes how a seeded game plays.
 class Noise {
 public:
     explicit Noise(std::uint32_t seed) : _state(seed) {}

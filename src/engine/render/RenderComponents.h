@@ -1,4 +1,4 @@
+// Lets templates use the 3D components and the `model` key.
 #pragma once
 
-// Lets templates use the 3D components and the `model` key.
 void RegisterRenderComponents();

@@ -1,10 +1,10 @@
+// Draws the game. Everything here needs a current GL ES 3 context, which must stay the same for the whole run.
 #pragma once
 
 #include <filesystem>
 
 #include "engine/render/gl/RenderStats.h"
 
-// Draws the game. Everything here needs a current GL ES 3 context, which must stay the same for the whole run.
 namespace Renderer {
 
 // The world as the main camera sees it, then the canvas, into the current framebuffer and viewport.

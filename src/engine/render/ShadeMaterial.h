@@ -1,9 +1,9 @@
+// One look laid over whole models: at an amount of 1 they become flat silhouettes of its colour. A template that
+// carries one is a material that code can load and apply.
 #pragma once
 
 #include "engine/scene/Component.h"
 
-// One look laid over whole models: at an amount of 1 they become flat silhouettes of its colour. A template that
-// carries one is a material that code can load and apply.
 class ShadeMaterial : public Component {
 public:
     Color GetColor() const { return _color; }

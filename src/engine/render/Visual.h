@@ -1,10 +1,10 @@
+// A component that the 3D renderer draws while it is switched on.
 #pragma once
 
 #include "engine/scene/Component.h"
 
 class DrawList;
 
-// A component that the 3D renderer draws while it is switched on.
 class Visual : public Component {
 public:
     virtual void AddTo(DrawList& list) const = 0;

@@ -1,3 +1,4 @@
+// Another ad network's view, which promotes the publisher's other games. Before Initialize it ignores every call.
 #pragma once
 
 #include <optional>
@@ -13,7 +14,6 @@ struct CrossPromoArea {
     bool operator==(const CrossPromoArea&) const = default;
 };
 
-// Another ad network's view, which promotes the publisher's other games. Before Initialize it ignores every call.
 class ICrossPromo {
 public:
     virtual ~ICrossPromo() = default;

@@ -1,3 +1,5 @@
+// What the mediation stand-in puts on the screen, over everything else: a banner and a full-screen card, both of
+// which take turns through a few made-up products.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -6,8 +8,6 @@ class Button;
 class Image;
 class Label;
 
-// What the mediation stand-in puts on the screen, over everything else: a banner and a full-screen card, both of
-// which take turns through a few made-up products.
 class HouseAds : public Component {
 public:
     // The cross of an interstitial, or the skip of a video.

@@ -1,3 +1,4 @@
+// The ad-mediation SDK: loads and shows ads from several networks and reports what each one earned.
 #pragma once
 
 #include <optional>
@@ -28,7 +29,6 @@ struct ImpressionData {
     std::optional<double> revenue;  // US dollars
 };
 
-// The ad-mediation SDK: loads and shows ads from several networks and reports what each one earned.
 class IAdMediation {
 public:
     // An ad that was asked to show ends in OnClosed or in OnShowFailed.

@@ -1,3 +1,4 @@
+// A second ad network, which bids before the mediation loads a banner or an interstitial.
 #pragma once
 
 #include <functional>
@@ -18,7 +19,6 @@ struct BidRequest {
     std::function<void(const std::string& message)> onFailure;
 };
 
-// A second ad network, which bids before the mediation loads a banner or an interstitial.
 class IPreBid {
 public:
     virtual ~IPreBid() = default;

@@ -1,3 +1,4 @@
+// Stands in for the ad mediation with house ads of our own. It keeps both full-screen formats loaded.
 #pragma once
 
 #include <map>
@@ -7,7 +8,6 @@
 
 class HouseAds;
 
-// Stands in for the ad mediation with house ads of our own. It keeps both full-screen formats loaded.
 class LocalMediation final : public IAdMediation, public Tracked {
 public:
     // The steps that a test wants to fail, for as long as they are set.

@@ -1,8 +1,8 @@
+// Stands in for the bidding network: it answers every request, once.
 #pragma once
 
 #include "sdk/ads/IPreBid.h"
 
-// Stands in for the bidding network: it answers every request, once.
 class LocalPreBid final : public IPreBid, public Tracked {
 public:
     void Initialize(const std::string&) override {}

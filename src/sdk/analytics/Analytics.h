@@ -1,10 +1,9 @@
+// The interfaces of the SDKs that are told what the player does.
 #pragma once
 
 #include <string>
 
 #include "sdk/analytics/EventParams.h"
-
-// The interfaces of the SDKs that are told what the player does.
 
 // Buffers events, and keeps a profile of the player.
 class IEventAnalytics {

@@ -1,3 +1,4 @@
+// Where the stand-ins put what they would have sent: one line of JSON an event, in the data directory.
 #pragma once
 
 #include <cstdint>
@@ -5,7 +6,6 @@
 
 #include "sdk/analytics/EventParams.h"
 
-// Where the stand-ins put what they would have sent: one line of JSON an event, in the data directory.
 namespace EventLog {
 
 inline constexpr const char* FILE_NAME = "events.jsonl";

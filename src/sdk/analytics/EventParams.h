@@ -1,10 +1,10 @@
+// A named parameter of an analytics event: nothing, a text or a number.
 #pragma once
 
 #include <string>
 #include <variant>
 #include <vector>
 
-// A named parameter of an analytics event: nothing, a text or a number.
 struct EventParam {
     std::string name;
     std::variant<std::monostate, std::string, double> value;

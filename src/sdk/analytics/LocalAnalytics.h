@@ -1,10 +1,9 @@
+// Stand-ins for the analytics SDKs: every event becomes a line of the event log.
 #pragma once
 
 #include <optional>
 
 #include "sdk/analytics/Analytics.h"
-
-// Stand-ins for the analytics SDKs: every event becomes a line of the event log.
 
 class LocalEventAnalytics final : public IEventAnalytics {
 public:

@@ -1,3 +1,4 @@
+// The device's vibration motor.
 #pragma once
 
 class Component;
@@ -24,7 +25,6 @@ struct ContinuousHaptic {
     bool fullIntensity = false;
 };
 
-// The device's vibration motor.
 class IHaptics {
 public:
     virtual ~IHaptics() = default;

@@ -1,10 +1,10 @@
+// A desktop has no motor. A test can pretend that it has, and read what it was sent.
 #pragma once
 
 #include <vector>
 
 #include "sdk/haptics/Haptics.h"
 
-// A desktop has no motor. A test can pretend that it has, and read what it was sent.
 class LocalHaptics final : public IHaptics {
 public:
     bool IsSupported() const override { return isSupported; }

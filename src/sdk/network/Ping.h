@@ -1,3 +1,4 @@
+// Echo requests, by which the game tells whether the device is online. This build sends none.
 #pragma once
 
 #include <memory>

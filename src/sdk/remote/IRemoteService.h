@@ -1,3 +1,4 @@
+// The remote-configuration and analytics service. Its analytics side is IServiceAnalytics.
 #pragma once
 
 #include <chrono>
@@ -47,7 +48,6 @@ struct DependencyStatus {
     bool IsAvailable() const { return code == 0; }
 };
 
-// The remote-configuration and analytics service. Its analytics side is IServiceAnalytics.
 class IRemoteService {
 public:
     virtual ~IRemoteService() = default;

@@ -1,3 +1,4 @@
+// The stand-ins for the remote-configuration service and for the configuration within it.
 #pragma once
 
 #include <map>

@@ -1,3 +1,4 @@
+// The value of one remote key. It is text; a reader that cannot convert it throws std::invalid_argument.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,6 @@
 
 using RemoteDefault = std::variant<bool, int32_t, float, std::string>;
 
-// The value of one remote key. It is text; a reader that cannot convert it throws std::invalid_argument.
 class RemoteValue {
 public:
     RemoteValue() = default;

@@ -1,9 +1,9 @@
+// Stands in for the social SDK. It has no dialogs, so it never hides the game.
 #pragma once
 
 #include "engine/scene/Ref.h"
 #include "sdk/social/Social.h"
 
-// Stands in for the social SDK. It has no dialogs, so it never hides the game.
 class LocalSocial final : public ISocial, public Tracked {
 public:
     bool IsInitialized() const override { return _isInitialized; }

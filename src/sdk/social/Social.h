@@ -1,3 +1,4 @@
+// The social network's SDK.
 #pragma once
 
 #include <functional>
@@ -7,7 +8,6 @@
 
 #include "sdk/analytics/EventParams.h"
 
-// The social network's SDK.
 class ISocial {
 public:
     virtual ~ISocial() = default;

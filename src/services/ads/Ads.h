@@ -1,10 +1,10 @@
+// All game code asks for ads here. When an ad closes or fails to load, sound and game time are given back before
+// anybody is told.
 #pragma once
 
 #include "engine/scene/Event.h"
 #include "services/advertising/AdsEventArgs.h"
 
-// All game code asks for ads here. When an ad closes or fails to load, sound and game time are given back before
-// anybody is told.
 namespace Ads {
 
 // `callback` runs once ads can be requested. Drops the listeners of all events but OnInterShowedCountChange.

@@ -1,3 +1,5 @@
+// The ad SDK that the game runs with: the mediation, and a second network that bids before a banner or an
+// interstitial is loaded. It reloads after every close or failure to show, and retries a failed load ever more slowly.
 #pragma once
 
 #include "engine/tasks/Routine.h"
@@ -5,8 +7,6 @@
 #include "services/advertising/AdvertisingData.h"
 #include "services/advertising/IAdsSDK.h"
 
-// The ad SDK that the game runs with: the mediation, and a second network that bids before a banner or an
-// interstitial is loaded. It reloads after every close or failure to show, and retries a failed load ever more slowly.
 class MediationSDK final : public IAdsSDK, public Tracked {
 public:
     std::string PlatformName() const override { return "Mediation"; }

@@ -1,3 +1,4 @@
+// What an ad SDK reports of one ad, and the callbacks that take it.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// Named values of any kind for an ad SDK, in the order in which they were added.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,6 @@
 #include <variant>
 #include <vector>
 
-// Named values of any kind for an ad SDK, in the order in which they were added.
 class AdsValues {
 public:
     using Value = std::variant<std::monostate, std::string, int64_t, double, bool>;

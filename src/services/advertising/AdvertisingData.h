@@ -1,3 +1,4 @@
+// What an ad SDK is started with. Copies share the table that the first was built from.
 #pragma once
 
 #include <memory>
@@ -12,7 +13,6 @@ struct RequiredData {
     std::string InterstitialUnit;
 };
 
-// What an ad SDK is started with. Copies share the table that the first was built from.
 class AdvertisingData {
 public:
     // Throws when the table lacks one of the four required keys.

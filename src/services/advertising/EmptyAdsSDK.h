@@ -1,8 +1,8 @@
+// An ad SDK that is never ready and never calls back.
 #pragma once
 
 #include "services/advertising/IAdsSDK.h"
 
-// An ad SDK that is never ready and never calls back.
 class EmptyAdsSDK final : public IAdsSDK {
 public:
     std::string PlatformName() const override { return "EmptyAds"; }

@@ -1,3 +1,4 @@
+// What the game needs of an ad SDK. A binding raises its events on the main thread, and none before Init returns.
 #pragma once
 
 #include "engine/scene/Event.h"
@@ -8,7 +9,6 @@ struct ShowBannerParams;
 struct ShowInterParams;
 struct ShowRewardParams;
 
-// What the game needs of an ad SDK. A binding raises its events on the main thread, and none before Init returns.
 class IAdsSDK {
 public:
     Event<> OnRewardReceived;

@@ -1,10 +1,10 @@
+// An ad SDK that shows nothing: it is always ready, grants every reward at once and logs each call.
 #pragma once
 
 #include <memory>
 
 #include "services/advertising/IAdsSDK.h"
 
-// An ad SDK that shows nothing: it is always ready, grants every reward at once and logs each call.
 class NullAdsSDK final : public IAdsSDK {
 public:
     std::string PlatformName() const override { return "NullAds"; }

@@ -1,10 +1,10 @@
+// Optional parameters of one request to show an ad. A table that is handed in is shared, not copied.
 #pragma once
 
 #include <memory>
 
 #include "services/advertising/AdsValues.h"
 
-// Optional parameters of one request to show an ad. A table that is handed in is shared, not copied.
 class ShowAdsParams {
 public:
     void Add(std::string key, AdsValues::Value value) { _content->Add(std::move(key), std::move(value)); }

@@ -1,10 +1,10 @@
+// Events that go straight to the analytics SDKs, past ProductStatistics.
 #pragma once
 
 #include <string>
 
 #include "sdk/analytics/EventParams.h"
 
-// Events that go straight to the analytics SDKs, past ProductStatistics.
 namespace DirectAnalytics {
 
 // To the event-analytics SDK.

@@ -1,8 +1,8 @@
+// A receiver of product analytics.
 #pragma once
 
 #include "services/analytics/ProductStatistics.h"
 
-// A receiver of product analytics.
 class IProductSDK {
 public:
     virtual ~IProductSDK() = default;

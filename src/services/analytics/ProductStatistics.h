@@ -1,3 +1,4 @@
+// Product analytics, without the game knowing who receives them. In this build nobody does.
 #pragma once
 
 #include <string>
@@ -7,7 +8,6 @@ enum class EnumProductAdType { BANNER, INTERSTITIAL, PLAYABLE, VIDEO, OFFER_WALL
 enum class EnumProductProgressStatus { START, COMPLETE, FAIL, UNDEFINED };
 enum class EnumProductResourcesFlow { SINK, SOURCES, UNDEFINED };
 
-// Product analytics, without the game knowing who receives them. In this build nobody does.
 namespace ProductStatistics {
 
 void Init();

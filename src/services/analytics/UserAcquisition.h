@@ -1,8 +1,8 @@
+// User-acquisition events, without the game knowing who receives them. In this build nobody does.
 #pragma once
 
 #include <string>
 
-// User-acquisition events, without the game knowing who receives them. In this build nobody does.
 namespace UserAcquisition {
 
 void Init();

@@ -1,8 +1,8 @@
+// Starts the publisher's analytics providers, once, while the game loads.
 #pragma once
 
 #include "services/publisher/PelmoraSettings.h"
 
-// Starts the publisher's analytics providers, once, while the game loads.
 namespace AnalyticsManager {
 
 // A provider that throws leaves the later ones unstarted.

@@ -1,6 +1,6 @@
+// Each provider starts one outside analytics SDK for the publisher.
 #pragma once
 
-// Starts one outside analytics SDK for the publisher.
 class IAnalyticsProvider {
 public:
     virtual ~IAnalyticsProvider() = default;

@@ -1,3 +1,4 @@
+// The tokens under which the attribution service knows the game and its events.
 #pragma once
 
 #include <string>
@@ -17,7 +18,6 @@ private:
     std::vector<std::pair<std::string, std::string>> _tokens;
 };
 
-// The tokens under which the attribution service knows the game and its events.
 class AttributionIdConstants {
 public:
     static std::string AppToken();

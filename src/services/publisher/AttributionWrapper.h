@@ -1,6 +1,6 @@
+// Starts the attribution SDK.
 #pragma once
 
-// Starts the attribution SDK.
 class AttributionWrapper {
 public:
     static void StartAttribution();

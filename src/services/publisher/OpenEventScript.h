@@ -1,3 +1,4 @@
+// Tells the attribution service that the game was opened.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -5,7 +6,6 @@
 #include "sdk/analytics/Analytics.h"
 #include "services/publisher/AttributionIdConstants.h"
 
-// Tells the attribution service that the game was opened.
 class OpenEventScript : public Component {
 private:
     void Start() override {

@@ -1,10 +1,10 @@
+// On a label: a click on one of its <link>s opens that web address.
 #pragma once
 
 #include "engine/canvas/Label.h"
 #include "engine/canvas/input/PointerHandler.h"
 #include "engine/platform/Application.h"
 
-// On a label: a click on one of its <link>s opens that web address.
 class OpenHyperlinks : public Component, public PointerHandler {
 public:
     void OnPointerClick(const PointerEvent& event) override {

@@ -1,3 +1,4 @@
+// The publisher layer's settings asset.
 #pragma once
 
 #include <optional>
@@ -9,7 +10,6 @@
 enum class GameGenre { Hypercasual, Idle };
 ENUM_NAMES(GameGenre, "Hypercasual", "Idle");
 
-// The publisher layer's settings asset.
 struct PelmoraSettings {
     static constexpr char SETTING_RESOURCES_PATH[] = "Pelmora/Settings";
 

@@ -1,11 +1,11 @@
+// Checks that the remote-configuration and analytics service can be used, and tells the game when it can.
+// A scene must hold one, or the remote values never arrive.
 #pragma once
 
 #include "engine/scene/Component.h"
 
 class IServiceApp;
 
-// Checks that the remote-configuration and analytics service can be used, and tells the game when it can.
-// A scene must hold one, or the remote values never arrive.
 class ServiceAnalyticsProvider : public Component {
 public:
     static ServiceAnalyticsProvider* Instance();

@@ -1,3 +1,5 @@
+// A feature that can be tuned remotely. It runs on its built-in values until it is answered.
+// One that is destroyed while it waits simply leaves the queue.
 #pragma once
 
 #include <map>
@@ -12,8 +14,6 @@ struct RemoteDataValue {
     std::map<std::string, RemoteValue> Results;
 };
 
-// A feature that can be tuned remotely. It runs on its built-in values until it is answered.
-// One that is destroyed while it waits simply leaves the queue.
 class IRemoteListener {
 public:
     IRemoteListener() = default;

@@ -1,3 +1,4 @@
+// The remotely tuned values. They are fetched once in a run and handed to every listener that waits for them.
 #pragma once
 
 #include <deque>
@@ -10,7 +11,6 @@ class IRemoteConfig;
 struct FetchInfo;
 enum class FetchOutcome;
 
-// The remotely tuned values. They are fetched once in a run and handed to every listener that waits for them.
 class RemoteData : public Tracked {
 public:
     // False when the listener is waiting already. It is answered once: at once, if the values are there.

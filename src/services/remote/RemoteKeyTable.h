@@ -1,3 +1,4 @@
+// The keys that can be tuned remotely, each with its built-in value and the form that a value must take.
 #pragma once
 
 #include <vector>

@@ -1,11 +1,11 @@
+// Plays the current sound pack's clips by name. A name that the pack lacks throws, except in Stop and GetClip.
+// Until Init has made the manager, calls are ignored.
 #pragma once
 
 #include <string_view>
 
 struct SoundClip;
 
-// Plays the current sound pack's clips by name. A name that the pack lacks throws, except in Stop and GetClip.
-// Until Init has made the manager, calls are ignored.
 namespace Sound {
 
 void Init();

@@ -1,3 +1,4 @@
+// The sounds as the content writes them: packs of named clips, of which Sound plays the current one.
 #pragma once
 
 #include "engine/scene/Fields.h"

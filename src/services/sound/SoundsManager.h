@@ -1,9 +1,9 @@
+// Gives every clip of every pack its own audio source, and names the current pack.
 #pragma once
 
 #include "engine/scene/Component.h"
 #include "services/sound/SoundContent.h"
 
-// Gives every clip of every pack its own audio source, and names the current pack.
 class SoundsManager : public Component {
 public:
     std::vector<SoundClip>& Clips() { return _content.Sounds.at(_currentSoundPack).Clips; }

@@ -1,8 +1,8 @@
+// Tactile feedback. Nothing happens unless the player's switch is on and the device has haptics.
 #pragma once
 
 #include "sdk/haptics/Haptics.h"
 
-// Tactile feedback. Nothing happens unless the player's switch is on and the device has haptics.
 namespace Vibration {
 
 bool VibrationOn();

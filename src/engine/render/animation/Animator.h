@@ -1,11 +1,11 @@
+// Plays the clips of its object's model, and its own, on the objects below it. Each clip is a state: the first plays
+// at the start, and triggers, flags and the ends of clips lead to the others (see docs/models.md).
+// A clip's events go as messages to this object and its ancestors. Switching the animator off resets it.
 #pragma once
 
 #include "engine/render/animation/Rig.h"
 #include "engine/scene/Component.h"
 
-// Plays the clips of its object's model, and its own, on the objects below it. Each clip is a state: the first plays
-// at the start, and triggers, flags and the ends of clips lead to the others (see docs/models.md).
-// A clip's events go as messages to this object and its ancestors. Switching the animator off resets it.
 class Animator : public Component {
 public:
     // Starts a state, or a clip, from its beginning. An unknown name is logged as an error.

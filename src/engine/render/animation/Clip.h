@@ -1,3 +1,4 @@
+// A piece of animation, together with the rules by which an Animator comes to play it (see docs/models.md).
 #pragma once
 
 #include <memory>
@@ -48,7 +49,6 @@ struct Track {
     float delayOnLeft = 0;
 };
 
-// A piece of animation, together with the rules by which an Animator comes to play it (see docs/models.md).
 struct Clip {
     struct Cue {
         float time;

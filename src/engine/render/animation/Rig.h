@@ -1,10 +1,10 @@
+// The objects that a set of clips moves. It takes over a position, rotation, scale or active flag only while a clip
+// being shown has a channel for it, and then puts back what it found.
 #pragma once
 
 #include "engine/render/animation/Clip.h"
 #include "engine/scene/SceneObject.h"
 
-// The objects that a set of clips moves. It takes over a position, rotation, scale or active flag only while a clip
-// being shown has a channel for it, and then puts back what it found.
 class Rig {
 public:
     struct Moment {

@@ -1,3 +1,7 @@
+// All that one view shows. Meshes are gathered as copies: each pass draws all copies of one mesh in one call, and
+// the GPU drops the faces that look away from the eye (or, for shadows, towards the sun). A mesh shown only once (the
+// scenery, a boss) is merged instead, in world space, with the meshes of its pass that are shown once: there the
+// faces that look away are dropped here. Sprites are gathered in world space into one batch.
 #pragma once
 
 #include <array>
@@ -18,10 +22,6 @@ struct MeshLook {
     bool castsShadow = true;
 };
 
-// All that one view shows. Meshes are gathered as copies: each pass draws all copies of one mesh in one call, and
-// the GPU drops the faces that look away from the eye (or, for shadows, towards the sun). A mesh shown only once (the
-// scenery, a boss) is merged instead, in world space, with the meshes of its pass that are shown once: there the
-// faces that look away are dropped here. Sprites are gathered in world space into one batch.
 class DrawList {
 public:
     // One copy of a mesh.

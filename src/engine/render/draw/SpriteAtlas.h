@@ -1,3 +1,4 @@
+// The shapes of particles and beams, worked out from formulas and packed side by side in one texture.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 enum class ParticleSprite { Soft, Dot, Puff, Ring, Star, Spark, Flare, Square, Beam };
 ENUM_NAMES(ParticleSprite, "soft", "dot", "puff", "ring", "star", "spark", "flare", "square");
 
-// The shapes of particles and beams, worked out from formulas and packed side by side in one texture.
 namespace SpriteAtlas {
 
 constexpr int CELL_SIZE = 128;

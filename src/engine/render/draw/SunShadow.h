@@ -1,8 +1,8 @@
+// The sun's own view of the ground that a camera sees, which the shadow map is drawn from.
 #pragma once
 
 #include "engine/render/draw/View.h"
 
-// The sun's own view of the ground that a camera sees, which the shadow map is drawn from.
 struct SunShadow {
     // Taller than wide, like the stretch of ground in a portrait view.
     static constexpr glm::ivec2 MAP_SIZE{1024, 1536};

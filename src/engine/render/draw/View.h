@@ -1,8 +1,8 @@
+// A perspective eye on the world: what a camera amounts to at one moment.
 #pragma once
 
 #include "engine/math/Math.h"
 
-// A perspective eye on the world: what a camera amounts to at one moment.
 struct View {
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};

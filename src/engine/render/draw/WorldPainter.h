@@ -1,3 +1,5 @@
+// Turns a draw list into pixels: the shadow map, then solid faces, see-through faces and sprites. Each mesh is sent
+// to the GPU once, and kept while it is drawn.
 #pragma once
 
 #include <memory>
@@ -11,8 +13,6 @@
 
 struct Atmosphere;
 
-// Turns a draw list into pixels: the shadow map, then solid faces, see-through faces and sprites. Each mesh is sent
-// to the GPU once, and kept while it is drawn.
 class WorldPainter {
 public:
     WorldPainter();

@@ -1,3 +1,5 @@
+// A ribbon that faces the camera: a laser, a tracer, a bolt of lightning, or the trail behind its object.
+// Its widths scale with the object's X.
 #pragma once
 
 #include <deque>
@@ -5,8 +7,6 @@
 
 #include "engine/render/Visual.h"
 
-// A ribbon that faces the camera: a laser, a tracer, a bolt of lightning, or the trail behind its object.
-// Its widths scale with the object's X.
 class Beam : public Visual {
 public:
     // In the object's space, unless the beam is in world space.

@@ -1,3 +1,5 @@
+// One kind of particle in an effect (see docs/models.md). A particle has no state: where it is and how it looks follow
+// from its seed and its age, and are worked out only when it is drawn.
 #pragma once
 
 #include <memory>
@@ -11,8 +13,6 @@ class Data;
 class DrawList;
 struct Model;
 
-// One kind of particle in an effect (see docs/models.md). A particle has no state: where it is and how it looks follow
-// from its seed and its age, and are worked out only when it is drawn.
 class Emitter {
 public:
     // Where the effect stood when a particle was born.

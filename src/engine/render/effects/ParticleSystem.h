@@ -1,10 +1,10 @@
+// An effect made of one or more emitters. Playing only notes when and where particles are born; see Emitter.
+// Play, Stop and Clear also reach the systems below this object. Switching it off clears it.
 #pragma once
 
 #include "engine/render/Visual.h"
 #include "engine/render/effects/Emitter.h"
 
-// An effect made of one or more emitters. Playing only notes when and where particles are born; see Emitter.
-// Play, Stop and Clear also reach the systems below this object. Switching it off clears it.
 class ParticleSystem : public Visual {
 public:
     // It has stopped emitting and its last particle is gone, and the same holds for the systems below it.

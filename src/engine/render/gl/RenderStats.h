@@ -1,6 +1,6 @@
+// What the frame being drawn (or the last one) has sent to the GPU, shadows and canvas included.
 #pragma once
 
-// What the frame being drawn (or the last one) has sent to the GPU, shadows and canvas included.
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;

@@ -1,3 +1,4 @@
+// An offscreen surface to draw into, whose result is a texture.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,6 @@ struct Viewport {
     void Bind() const;
 };
 
-// An offscreen surface to draw into, whose result is a texture.
 class RenderTarget {
 public:
     enum class Kind {

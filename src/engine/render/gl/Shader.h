@@ -1,9 +1,9 @@
+// A linked GL program. Sources leave out the version and precision lines; a compile error throws.
 #pragma once
 
 #include <glm/glm.hpp>
 #include <string_view>
 
-// A linked GL program. Sources leave out the version and precision lines; a compile error throws.
 class Shader {
 public:
     Shader(std::string_view vertexSource, std::string_view fragmentSource);

@@ -1,6 +1,6 @@
+// A two-dimensional GL texture, filtered linearly and clamped at its edges.
 #pragma once
 
-// A two-dimensional GL texture, filtered linearly and clamped at its edges.
 class Texture {
 public:
     enum class Format { Rgba, Red, Depth };

@@ -1,3 +1,5 @@
+// Indexed triangles on the GPU: sent anew each frame, or once and then drawn in many copies. Attributes take
+// locations 0, 1, ... in order, and those of an instance buffer the locations after them.
 #pragma once
 
 #include <cstddef>
@@ -37,8 +39,6 @@ private:
     unsigned _buffer = 0;
 };
 
-// Indexed triangles on the GPU: sent anew each frame, or once and then drawn in many copies. Attributes take
-// locations 0, 1, ... in order, and those of an instance buffer the locations after them.
 class VertexBuffer {
 public:
     VertexBuffer(std::size_t stride, std::initializer_list<VertexAttribute> attributes);

@@ -1,3 +1,5 @@
+// Where the parts of a model stand. One written part may appear many times, and the names of the joints in each copy
+// tell the copies apart.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Flat, coloured faces that move as one, grouped by shape so that whole shapes can be left out of a frame.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +29,6 @@ struct Coat {
     bool castsShadow = true;
 };
 
-// Flat, coloured faces that move as one, grouped by shape so that whole shapes can be left out of a frame.
 class Mesh {
 public:
     struct Corner {

@@ -1,3 +1,4 @@
+// A YAML model (see docs/models.md), baked into one mesh for each of its joints.
 #pragma once
 
 #include <functional>
@@ -8,7 +9,6 @@
 #include "engine/render/animation/Clip.h"
 #include "engine/render/model/Mesh.h"
 
-// A YAML model (see docs/models.md), baked into one mesh for each of its joints.
 struct Model {
     struct Joint {
         std::string name;

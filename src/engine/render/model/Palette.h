@@ -1,3 +1,4 @@
+// The named colours of a model, and the reader of colour texts such as "hull-20 glow 50%".
 #pragma once
 
 #include <map>
@@ -8,7 +9,6 @@
 
 class Data;
 
-// The named colours of a model, and the reader of colour texts such as "hull-20 glow 50%".
 class Palette {
 public:
     // Its entries hide those of earlier layers, also from the entries that build on them.

@@ -1,3 +1,4 @@
+// Reads the shape of one part of a model.
 #pragma once
 
 #include <optional>
@@ -6,7 +7,6 @@
 
 class Data;
 
-// Reads the shape of one part of a model.
 namespace ShapeReader {
 
 bool IsShapeKey(std::string_view key);

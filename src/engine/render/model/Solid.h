@@ -1,3 +1,4 @@
+// The bare polygons of one shape, centred on the origin with its axis along Y, before it is placed and painted.
 #pragma once
 
 #include <span>
@@ -5,7 +6,6 @@
 
 #include "engine/math/Math.h"
 
-// The bare polygons of one shape, centred on the origin with its axis along Y, before it is placed and painted.
 struct Solid {
     struct Point {
         Vec3 position;

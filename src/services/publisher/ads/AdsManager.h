@@ -1,3 +1,4 @@
+// The publisher's stand-alone ad manager. The game's own ads go through Ads instead, so no scene holds one.
 #pragma once
 
 #include <functional>
@@ -6,7 +7,6 @@
 #include "engine/scene/Component.h"
 #include "services/publisher/ads/IMediationAdManager.h"
 
-// The publisher's stand-alone ad manager. The game's own ads go through Ads instead, so no scene holds one.
 class AdsManager : public Component, public IMediationAdManager {
 public:
     // The manager made last.

@@ -1,10 +1,10 @@
+// Shows and hides the cross-promotion rectangle.
 #pragma once
 
 #include "engine/scene/Component.h"
 #include "sdk/Sdks.h"
 #include "sdk/ads/CrossPromo.h"
 
-// Shows and hides the cross-promotion rectangle.
 class CrossPromoController : public Component {
 public:
     static constexpr char Version[] = "2.0.0";

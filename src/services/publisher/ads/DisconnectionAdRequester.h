@@ -1,10 +1,10 @@
+// Beside an InternetChecker and an ad manager: asks for all ads again each time the connection comes back.
 #pragma once
 
 #include "engine/scene/Component.h"
 
 class InternetChecker;
 
-// Beside an InternetChecker and an ad manager: asks for all ads again each time the connection comes back.
 class DisconnectionAdRequester : public Component {
 public:
     bool IsAdWasRequestedAfterDisconnect = true;

@@ -1,6 +1,6 @@
+// An ad manager that can ask for all its ads again.
 #pragma once
 
-// An ad manager that can ask for all its ads again.
 class IMediationAdManager {
 public:
     virtual void RequestAllAds() = 0;

@@ -1,8 +1,8 @@
+// Keeps track of whether the device is online by pinging four public DNS resolvers.
 #pragma once
 
 #include "engine/scene/Component.h"
 
-// Keeps track of whether the device is online by pinging four public DNS resolvers.
 class InternetChecker : public Component {
 public:
     bool IsInternetAvilable() const { return _isInternetAvailable; }

@@ -1,3 +1,5 @@
+// Forwards every ad impression to the analytics SDKs, keeps the player's totals, and reports each milestone of
+// revenue, eCPM and impression count once.
 #pragma once
 
 #include <string>
@@ -7,8 +9,6 @@
 
 struct ImpressionData;
 
-// Forwards every ad impression to the analytics SDKs, keeps the player's totals, and reports each milestone of
-// revenue, eCPM and impression count once.
 class ImpressionAchivements : public Component {
 public:
     // The first tracker that woke.

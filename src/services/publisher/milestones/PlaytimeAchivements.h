@@ -1,3 +1,4 @@
+// Counts the seconds played, reports them once a minute, and reports each play-time milestone once.
 #pragma once
 
 #include <vector>
@@ -5,7 +6,6 @@
 #include "services/publisher/Pelmora.h"
 #include "services/publisher/milestones/Saveable.h"
 
-// Counts the seconds played, reports them once a minute, and reports each play-time milestone once.
 class PlaytimeAchivements : public Pelmora::Singleton<PlaytimeAchivements> {
 public:
     // In whole seconds of game time, over all runs.
