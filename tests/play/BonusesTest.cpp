@@ -188,14 +188,30 @@ TEST_P(CoinOfferTest, PaysMinutesOfDamageForAVideo) {
 }
 INSTANTIATE_TEST_SUITE_P(RewardInter, CoinOfferTest, testing::Bool());
 
-TEST_F(BonusesTest, AnOfferedBoostEndsAfterAMinuteThoughNewerOffersHaveCome) {
+// The delay is shorter than the boost, yet the boost's countdown stays in sight until it runs out, and only then does
+// the next offer come, to stay up as long as any other.
+TEST_F(BonusesTest, ARunningBoostKeepsItsCountdownInSightUntilItEnds) {
     RestartWith(R"({"RewardShowDelay": 1, "RewardOnlyMoney": false})");
     ASSERT_TRUE(Appears(OFFER + "/Buff", 200));
     game.Tap(OFFER);
     game.Wait(6);
     EXPECT_GE(Speed(EnumClickerType::SIMPLE), 2);
-    game.Wait(61);
+    std::string last = "99:99";
+    for (int second = 0; second < 50; ++second, game.Wait(1)) {
+        const std::string countdown = TextAt(OFFER + "/Timer/Label");
+        ASSERT_FALSE(countdown.empty()) << "after " << second << " s";
+        EXPECT_LT(countdown, last);
+        EXPECT_TRUE(Look::FindObject(OFFER + "/Buff"));
+        EXPECT_FALSE(Look::FindObject(OFFER + "/Money"));
+        last = countdown;
+    }
+    ASSERT_TRUE(game.WaitUntil([] { return !Look::FindObject(OFFER + "/Timer"); }, 12));
     EXPECT_EQ(Speed(EnumClickerType::SIMPLE), 1);
+    EXPECT_FALSE(Look::FindObject(OFFER));
+    ASSERT_TRUE(Appears(OFFER, 3));
+    game.Wait(20);
+    EXPECT_TRUE(Look::FindObject(OFFER));
+    EXPECT_FALSE(Look::FindObject(OFFER + "/Timer"));
 }
 
 TEST_F(BattleScenario, TheCommanderIntroducesTheAirStrike) {

@@ -4,6 +4,8 @@
 #include "battle/level/LevelEnvironment.h"
 #include "battle/loot/LootConsumable.h"
 #include "battle/loot/LootSpawner.h"
+#include "engine/canvas/CanvasItem.h"
+#include "engine/canvas/CanvasParticles.h"
 #include "engine/math/Saturate.h"
 #include "foundation/config/EnumHelper.h"
 #include "support/PlayScenario.h"
@@ -20,6 +22,35 @@ size_t PickUps() {
 class FirstPlay : public BattleScenario {
     void SetUp() override {}
 };
+
+// The coins that a purchase throws fly over the face of its button, and under its price: a held button stays
+// readable. Answers how many bursts this frame draws.
+int ExpectCoinsUnderThePrice(const std::string& button) {
+    const std::vector<CanvasItem> drawn = CanvasItem::Collect(CanvasItem::Purpose::Drawing);
+    const auto order = [&](const SceneObject* object) {
+        return std::ranges::find(drawn, object, &CanvasItem::object) - drawn.begin();
+    };
+    SceneObject* face = Look::FindObject(button);
+    if (!face) {
+        ADD_FAILURE() << button << " is not shown";
+        return 0;
+    }
+    const auto price =
+        std::min(order(Look::FindObject(button + "/Content/Label")), order(Look::FindObject(button + "/Content/Icon")));
+    EXPECT_LT(price, std::ssize(drawn)) << button;
+    const SceneObject* row = face->Parent()->Parent();
+    int bursts = 0;
+    for (const CanvasItem& item : drawn) {
+        if (!item.object->GetComponent<CanvasParticles>()) continue;
+        const SceneObject* above = item.object;
+        while (above && above != row) above = above->Parent();
+        if (!above) continue;
+        ++bursts;
+        EXPECT_GT(order(item.object), order(face)) << Look::PathOf(*item.object);
+        EXPECT_LT(order(item.object), price) << Look::PathOf(*item.object);
+    }
+    return bursts;
+}
 }  // namespace
 
 TEST_F(FirstPlay, FromTheLoadingBarToTheSecondLocationAndBackAgainTomorrow) {
@@ -101,6 +132,32 @@ TEST_F(PlayScenario, AHoldBuysUntilTheCoinsRunOutAndEndsWhenTheRowIsHidden) {
     game.Wait(2);
     game.Up();
     EXPECT_EQ(G::GetPlayer().GetFarmerLevel(SIMPLE), 4);
+}
+
+TEST_F(PlayScenario, TheCoinsOfABuyButtonLeaveItsPriceInSight) {
+    const std::string row = "GameMarketWindow/Dock/Panels/SIMPLE/Panel/Tables/Upgrades/Rows/UpgradeField";
+    // Short of coins, a video pays for the upgrade, and the coins fly over the buy button of that layout.
+    dataDirectory.Write("remote_config.json", R"({"FreeUpgradesForReward": true})");
+    Save::Inventory().SetConsumableItem(EnumConsumable::COIN, 0);
+    Restart();
+    game.WaitForWindow("GameMarketWindow");
+    Boss()->Disable();
+    OpenSection(SIMPLE);
+    game.Wait(0.7);  // for a refresh of the row, which has its remote values by now
+    game.Tap(row + "/WithAds/Watch");
+    int bursts = 0;
+    for (int frame = 0; frame < 600 && bursts == 0; ++frame, game.Step())
+        bursts += ExpectCoinsUnderThePrice(row + "/WithAds/Buy");
+    EXPECT_GT(bursts, 0);
+
+    // Held, the other layout's button buys again and again, once the video has closed.
+    game.Give("COIN", 100'000'000);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.LookAround().FindTarget(row + "/Plain/Buy"); }, 10));
+    game.Down(game.LookAround().FindTarget(row + "/Plain/Buy")->point);
+    bursts = 0;
+    for (int frame = 0; frame < 90; ++frame, game.Step()) bursts += ExpectCoinsUnderThePrice(row + "/Plain/Buy");
+    game.Up();
+    EXPECT_GT(bursts, 30);
 }
 
 TEST_F(PlayScenario, LootIsSplitExactlyAndPaidOnceEvenWhenTheGameQuitsUnderIt) {

@@ -37,6 +37,7 @@ void RewardBonus::ApplyRequestResult(const RemoteDataValue& dataValue) {
 }
 
 bool RewardBonus::CanOffer() const {
+    if (_boost.IsRunning()) return false;
     return Ads::InterReward() ? Ads::HasInterstitialVideo() : Ads::HasRewardVideo();
 }
 
@@ -46,7 +47,6 @@ void RewardBonus::HideOffer() {
 
 void RewardBonus::OnTimerCompleted() {
     if (!_view->Object()->IsActiveInHierarchy()) return RestartDelay();
-    ++_offersMade;
     const bool canBoost = !_rewardIsOnlyMoney && G::GetPlayer().GetIntGrade() != 0;
     canBoost&& Random::Range(0, 2) == 0 ? GetBuffBonus() : GetMoneyBonus();
     _withdrawal.Stop();
@@ -88,7 +88,7 @@ void RewardBonus::GetBuffBonus() {
     const auto grant = [this, kind = target.type, factor] {
         BaseFarmer* group = G::GetPlayer().TryGetClicker(kind);
         Error::Verify(group != nullptr, "Failed Player.TryGetClicker at RewardBonus");
-        StartRoutine(this, Boost(group, factor - 1));
+        _boost = StartRoutine(this, Boost(group, factor - 1));
         ProductStatistics::RewardedVideoShown(kind == EnumClickerType::SIMPLE ? "reward_soldier_bonus"
                                                                               : "reward_tank_bonus");
     };
@@ -96,15 +96,13 @@ void RewardBonus::GetBuffBonus() {
 }
 
 Routine RewardBonus::Boost(Ref<BaseFarmer> group, float bonusValue) {
-    const int offer = _offersMade;
     group->AddAttackSpeedMultiplier(bonusValue);
     _view->ShowTimer();
     for (float left = BOOST_SECONDS; left > 0; left -= Time::Delta()) {
-        if (offer == _offersMade) _view->SetTimer(left);
+        _view->SetTimer(left);
         co_await NextFrame();
     }
     if (group) group->RemoveAttackSpeedMultiplier(bonusValue);
-    if (offer != _offersMade) co_return;
     HideOffer();
     RestartDelay();
 }

@@ -30,7 +30,7 @@ private:
 
     Ref<RewardBonusWindow> _view;
     RoutineHandle _withdrawal;
-    // Tells a running boost whether the window has moved on to a newer offer.
-    int _offersMade = 0;
+    // While a boost counts down, its window shows the countdown and no new offer is made.
+    RoutineHandle _boost;
     bool _rewardIsOnlyMoney = false;
 };

@@ -22,7 +22,7 @@ void GameMarketFieldView::Describe(Fields& fields) {
     fields("clickType", _targetButtonClickType)("pressProgress", _pressProgressSection)("pressFill",
                                                                                         _pressProgressImage);
     fields("notEnoughMoney", _notEnoughMoney)("notEnoughLevel", _notEnoughLevel)("requestLevel", _upgradeRequestLevel);
-    fields("disabled", _disabled)("disabledMessage", _disabledMessage)("effects", _vfxContainer);
+    fields("disabled", _disabled)("disabledMessage", _disabledMessage)("effects", _vfxContainers);
     fields("withAds", _sectionWithAds)("withoutAds", _sectionWithoutAds);
 }
 
@@ -121,7 +121,9 @@ void GameMarketFieldView::SetUpButtons(const std::function<void()>& callback) {
 
 void GameMarketFieldView::OnBuyClickAction(bool byReward) {
     // The effect removes itself.
-    if (_buyVFX) Assets::Create(_buyVFX, _vfxContainer);
+    const auto shown =
+        std::ranges::find_if(_vfxContainers, [](const SceneObject* each) { return each->IsActiveInHierarchy(); });
+    if (_buyVFX && shown != _vfxContainers.end()) Assets::Create(_buyVFX, *shown);
     OnBuyUpgrade(_type, _id, byReward);
 }
 

@@ -73,7 +73,8 @@ private:
     std::vector<Ref<Label>> _upgradeCosts;
     Ref<Label> _upgradeRequestLevel, _disabledMessage;
     ButtonClickType _targetButtonClickType = ButtonClickType::ON_CLICK;
-    Ref<SceneObject> _vfxContainer;
+    // One in each layout, inside its buy button and under the price, so that a held button stays readable.
+    std::vector<Ref<SceneObject>> _vfxContainers;
     Ref<SceneObject> _notEnoughMoney, _notEnoughLevel, _disabled;
     std::vector<Ref<Button>> _buyUpgradeButtons;
     Ref<Button> _watchRewardButton;
