@@ -119,7 +119,7 @@ Routine G::Init(ILoader& loader) {
     _session->Init();
     co_await _session->CreateLevel();
     co_await loader.Load(nullptr, 1);
-    loader.Close();
+    co_await loader.Close();
 
     StartRoutine(Autosave());
     co_await Until([] { return Ads::IsInitialized(); });

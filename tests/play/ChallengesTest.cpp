@@ -5,6 +5,7 @@
 #include "progression/challenges/TicketGenerator.h"
 #include "sdk/ads/LocalMediation.h"
 #include "services/ads/Ads.h"
+#include "services/remote/RemoteData.h"
 #include "support/PlayScenario.h"
 #include "ui/challenges/ChallengeResultWindow.h"
 #include "ui/framework/UI.h"
@@ -152,4 +153,34 @@ TEST_F(ChallengesTest, WithNoIntervalAnyAbsenceFillsTheTickets) {
     Tickets().AddTicketsByTime(TimeSpan::FromSeconds(1));
     EXPECT_EQ(TicketGenerator::Amount(), 5u);
     EXPECT_EQ(Tickets().RemainingTime(), 0);
+}
+
+TEST_F(ChallengesTest, AClockThatWentBackNeverLengthensTheCountdown) {
+    struct Case {
+        const char* interval;  // the remote interval of the run that saves
+        double clockBack;
+    };
+    for (const Case test : {Case{"70", 10}, Case{"70", 4000}, Case{"300", 10}}) {
+        SCOPED_TRACE(fmt::format("interval {}, clock {} s back", test.interval, test.clockBack));
+        Tickets().ApplyRequestResult(
+            {{{"TicketGenDelay", RemoteValue(test.interval)}, {"MaxTicketCount", RemoteValue("5")}}});
+        const float saved = Tickets().RemainingTime();
+        game.Restart(-test.clockBack);
+        ASSERT_TRUE(game.WaitUntil([] { return G::GetLevel() != nullptr; }, 15));
+        ASSERT_FALSE(G::Remote().DataIsLoaded());
+        EXPECT_LE(Tickets().RemainingTime(), saved);
+        EXPECT_LE(Tickets().RemainingTime(), Tickets().GetGenerateTime());
+        ASSERT_TRUE(game.WaitUntil([] { return G::Remote().DataIsLoaded(); }, 15));
+        EXPECT_LE(Tickets().RemainingTime(), saved);
+        EXPECT_EQ(TicketGenerator::Amount(), 0u);
+    }
+}
+
+TEST_F(ChallengesTest, AFocusGainCutsAWaitLongerThanTheInterval) {
+    G::GetPlayer().SetSkillLevel(EnumSkillType::TICKET_COOLDOWN, 5);
+    ASSERT_GT(Tickets().RemainingTime(), Tickets().GetGenerateTime());
+    game.Away(10);
+    EXPECT_LE(Tickets().RemainingTime(), Tickets().GetGenerateTime());
+    EXPECT_GT(Tickets().RemainingTime(), Tickets().GetGenerateTime() - 1);
+    EXPECT_EQ(TicketGenerator::Amount(), 0u);
 }

@@ -11,6 +11,8 @@
 #include "progression/city/Bank.h"
 #include "services/notifications/NotificationController.h"
 #include "support/PlayScenario.h"
+#include "ui/framework/UI.h"
+#include "ui/hud/CoinsCounterWindow.h"
 
 using enum EnumClickerType;
 
@@ -34,12 +36,21 @@ TEST_F(Scenario, TheLoadingBarFillsInStepsAndThenGoes) {
     game.Start();
     const Ref<LoaderView> view = Scenes::FindComponent<LoaderView>();
     std::vector<float> steps;
-    for (int frame = 0; view && frame < 120; ++frame, game.Step())
+    int framesFull = 0;
+    // Each look is at the end of a frame, where the screen is drawn.
+    for (int frame = 0; view && frame < 240; ++frame, game.Step()) {
         if (steps.empty() || steps.back() != view->Amount()) steps.push_back(view->Amount());
+        if (view->Amount() == 1) {
+            ++framesFull;
+            EXPECT_FALSE(UI::IsVisible<CoinsCounterWindow>()) << "the HUD came before the bar went";
+        }
+    }
 
     EXPECT_FALSE(view);
-    EXPECT_THAT(steps, testing::IsSupersetOf({0.2f, 0.4f, 0.5f, 0.6f, 0.9f}));
+    EXPECT_THAT(steps, testing::IsSupersetOf({0.2f, 0.4f, 0.5f, 0.6f, 0.9f, 1.0f}));
     EXPECT_TRUE(std::ranges::is_sorted(steps));
+    // Long enough for a player to see the bar full.
+    EXPECT_GE(framesFull, 6);
     EXPECT_TRUE(G::GetSession()->IsLevelReady());
 }
 

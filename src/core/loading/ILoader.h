@@ -10,12 +10,13 @@ public:
     virtual ~ILoader() = default;
     // Runs `target`, if there is one, and then shows `progress`.
     virtual Routine Load(ILoading* target, float progress) = 0;
-    virtual void Close() = 0;
+    // Ends the loading screen; the game shows once this is done.
+    virtual Routine Close() = 0;
 };
 
 // Stands in when the game scene is started without the loading screen.
 class NullLoader : public ILoader {
 public:
     Routine Load(ILoading*, float) override { co_await NextFrame(); }
-    void Close() override {}
+    Routine Close() override { co_return; }
 };

@@ -40,6 +40,8 @@ Routine Loader::Load(ILoading* target, float progress) {
     _view->Fill(progress);
 }
 
-void Loader::Close() {
-    if (Scenes::Count() > 1) Scenes::Unload("loader");
+Routine Loader::Close() {
+    if (Scenes::Count() <= 1) co_return;
+    co_await RealSeconds(FULL_BAR_SECONDS);
+    Scenes::Unload("loader");
 }

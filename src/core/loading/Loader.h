@@ -28,9 +28,11 @@ private:
 class Loader : public Singleton<Loader>, public ILoader {
 public:
     static constexpr float FILL_VALUE_AFTER_LOAD_SCENE = 0.2f;
+    // How long the full bar stays before the battle shows.
+    static constexpr double FULL_BAR_SECONDS = 0.3;
 
     Routine Load(ILoading* target, float progress) override;
-    void Close() override;
+    Routine Close() override;
 
 private:
     void Describe(Fields& fields) override { fields("view", _view); }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/loot/LootConsumable.h"
@@ -27,13 +28,19 @@ void TicketGenerator::ResumeTimer() {
     const PlayerProgress& progress = Save::Progress();
     const std::optional<TimeSpan> timeAway = Save::GlobalTime().TakeTimeAway(GlobalTime::Absentee::TICKETS);
     if (progress.ChallengeIsClose()) return _timer.Reset(GetGenerateTime());
-    if (!timeAway) return _timer.Reset(GetGenerateTime(), progress.ChallengeTimer());
+    if (!timeAway) return Arm(progress.ChallengeTimer());
 
     const float saved = progress.SavedTicketTimerTime();
-    const TimeSpan away = *timeAway;
+    // A clock that went back since the save owes nothing, and must not lengthen the wait either.
+    const TimeSpan away = std::max(*timeAway, TimeSpan());
     const float left = saved - static_cast<float>(away.TotalSeconds());
-    _timer.Reset(GetGenerateTime(), left > 0 ? left : saved);
+    Arm(left > 0 ? left : saved);
     if (left <= 0) _unpaidAbsence = away;
+}
+
+void TicketGenerator::Arm(float remaining) {
+    const float interval = GetGenerateTime();
+    _timer.Reset(interval, std::clamp(remaining, 0.f, interval));
 }
 
 uint64_t TicketGenerator::Amount() {
@@ -54,14 +61,18 @@ void TicketGenerator::Tick(float delta) {
 
 void TicketGenerator::AddTicketsByTime(TimeSpan time) {
     const double overshoot = time.TotalSeconds() - _timer.RemainingTime();
-    if (overshoot <= 0) return;
+    if (overshoot <= 0) {
+        // Nothing is owed yet, but the wait may have been armed before the interval was cut.
+        if (RemainingTime() > GetGenerateTime()) Arm(RemainingTime());
+        return;
+    }
 
     const double period = _timer.DesiredTime();
     const uint64_t room = IsFull() ? 0 : _maxTicketCount - Amount();
     const uint64_t count = period > 0 ? std::min(Saturate<uint64_t>(std::floor(overshoot / period) + 1), room) : room;
     const auto remainder = static_cast<float>(period > 0 ? std::fmod(overshoot, period) : 0);
     Save::Inventory().AddConsumableItem(EnumConsumable::TICKET, count);
-    _timer.Reset(GetGenerateTime(), std::max(GetGenerateTime() - remainder, 0.f));
+    Arm(GetGenerateTime() - remainder);
     LootConsumable::SyncTargetCounter(EnumConsumable::TICKET);
     Log::Info(fmt::format("Timer reset to - desired {0}, remaining {1}", _secForGenerate, _secForGenerate - remainder));
     Log::Info(fmt::format("Tickets add by time - {0}", count));

@@ -35,6 +35,8 @@ public:
 
 private:
     void ResumeTimer();
+    // Within nothing and a whole interval of that moment.
+    void Arm(float remaining);
 
     float _secForGenerate = DEFAULT_SEC_FOR_GENERATE;
     Timer _timer;
