@@ -84,6 +84,16 @@ TEST_F(City, TheBankIsUpgradedAndFillsWhileThePlayerIsAway) {
     EXPECT_EQ(TheBank().GetData().coinsAmount, UINT32_MAX);
 }
 
+TEST_F(City, AClockThatWentBackTakesNothingOutOfTheBank) {
+    game.Give("BANK");
+    Save::Progress().SetChallengeIsClose(false);
+    while (TheBank().CapLevel() < 100) TheBank().IncCapLevel();
+    TheBank().IncSpeedLevel();
+    TheBank().SetCurrentCoins(50);
+    Restart(-1000);
+    EXPECT_GE(TheBank().CurrentCoins(), 50);
+}
+
 TEST_F(City, AResearchIsPaidForAndEndsWhileTheGameIsClosed) {
     game.Give("LAB");
     game.Give("RESEARCH_TOKEN", 3);

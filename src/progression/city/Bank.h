@@ -27,7 +27,10 @@ public:
     static std::unique_ptr<Bank> Create(const DataBank& progress);
     DataBank GetData() const;
 
-    void Tick(float deltaTime) { SetCurrentCoins(_currentCoins + IncSpeed() * deltaTime); }
+    // A clock set back since the last visit gives a negative time away: that earns nothing and takes nothing.
+    void Tick(float deltaTime) {
+        if (deltaTime > 0) SetCurrentCoins(_currentCoins + IncSpeed() * deltaTime);
+    }
     // Empties the bank.
     float TakeMoney();
     float CurrentCoins() const { return _currentCoins; }
