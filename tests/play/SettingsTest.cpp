@@ -1,4 +1,8 @@
+#include <regex>
+
+#include "core/save/Save.h"
 #include "core/settings/GameSettings.h"
+#include "core/state/Inventory.h"
 #include "foundation/extensions/FloatExtension.h"
 #include "support/PlayScenario.h"
 #include "ui/framework/HiddenWindows.h"
@@ -16,6 +20,17 @@ protected:
         for (const auto& label : game.LookAround().texts)
             if (label.path.starts_with(path)) texts.push_back(label.text);
         return texts;
+    }
+
+    std::string TextAt(std::string_view path) {
+        const auto texts = TextsUnder(path);
+        return texts.empty() ? "" : texts.front();
+    }
+
+    void ChooseLanguage(const std::string& name) {
+        game.Tap("SettingsButtonWindow/Settings");
+        game.Tap("SettingsWindow/Panel/Lines/Language/Choice");
+        game.Tap("SettingsWindow/Panel/Lines/Language/Choice/DropdownList/List/" + name);
     }
 };
 }  // namespace
@@ -57,4 +72,32 @@ TEST_F(SettingsScenario, TheStatsHaveOneSetOfRowsAlsoAfterAFullScreenWindow) {
     game.Wait(0.5);
     hidden.Restore();
     EXPECT_EQ(TextsUnder("StatsWindow/Panel/Rows"), rows);
+}
+
+TEST_F(SettingsScenario, NumbersOnTheScreenTakeTheDecimalMarkOfTheChosenLanguage) {
+    const std::string coins = "CoinsCounterWindow/Pill/Label",
+                      info = "GameMarketWindow/Dock/Panels/PANZER/Panel/Tables/Upgrades/Rows/UpgradeField/Info";
+    const std::regex point(R"(\d\.\d)"), comma(R"(\d,\d)");
+    Save::Inventory().SetConsumableItem(EnumConsumable::COIN, 1500);
+    EXPECT_EQ(TextAt(coins), "1.5K");
+
+    // Nothing earns coins yet, so only the change of language can rewrite the counter.
+    ChooseLanguage("Español");
+    EXPECT_EQ(TextAt(coins), "1,5K");
+    game.Tap("SettingsWindow/Panel/Close");
+
+    G::GetPlayer().AddOrUpdateClicker(EnumClickerType::PANZER);
+    OpenSection(EnumClickerType::PANZER);
+    const std::string spanish = TextAt(info);
+    EXPECT_THAT(spanish, testing::HasSubstr("Recarga: "));
+    EXPECT_TRUE(std::regex_search(spanish, comma)) << spanish;
+    EXPECT_FALSE(std::regex_search(spanish, point)) << spanish;
+
+    // And back, while the market is open.
+    ChooseLanguage("English");
+    const std::string english = TextAt(info);
+    EXPECT_THAT(english, testing::HasSubstr("Reload: "));
+    EXPECT_TRUE(std::regex_search(english, point)) << english;
+    EXPECT_FALSE(std::regex_search(english, comma)) << english;
+    EXPECT_THAT(TextAt(coins), testing::Not(testing::HasSubstr(",")));
 }

@@ -3,13 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/text/Localization.h"
+#include "foundation/extensions/FloatExtension.h"
 
 namespace {
 
 // The lab asks with the level that a research reaches, so this line looks one level back.
 std::string ResearchInfo(std::string_view term, uint32_t level, float (*value)(uint32_t), char sign, char unit) {
     const auto green = [&](uint32_t at) {
-        return fmt::format("<color=\"green\">{}{}{}</color>", sign, value(at), unit);
+        return fmt::format("<color=\"green\">{}{}{}</color>", sign, FloatExtension::Plain(value(at)), unit);
     };
     return fmt::format("{}: {} -> {}\n", Localization::Translate(term), green(std::max(level, 1u) - 1), green(level));
 }

@@ -1,5 +1,7 @@
 #include "engine/text/Localization.h"
 
+#include <optional>
+
 #include "engine/platform/EngineLog.h"
 #include "engine/platform/Preferences.h"
 #include "engine/resources/Resources.h"
@@ -7,6 +9,7 @@
 namespace {
 
 constexpr const char* PREFERENCE = "language";
+constexpr std::string_view DECIMAL_MARK = "decimalMark";
 
 // Each language's code with its name. The first is the default, and stands in where a translation is lacking.
 const std::vector<Data>& LanguageList() {
@@ -25,6 +28,8 @@ struct Dictionary {
     const Data* language = nullptr;
     std::unordered_map<std::string_view, const Data*> terms;
     std::set<std::string, std::less<>> reported;
+    // Read at the first number after a change of language.
+    std::optional<std::string> decimalMark;
     Event<> onLanguageChanged;
 };
 
@@ -68,6 +73,16 @@ std::string Localization::FillIn(std::string_view text, const Parameters& parame
     return filled.append(text);
 }
 
+std::string_view Localization::DecimalMark() {
+    Dictionary& dictionary = TheDictionary();
+    if (!dictionary.decimalMark) {
+        // Without the term, which has been reported, numbers keep the point.
+        const std::string mark = Translate(DECIMAL_MARK);
+        dictionary.decimalMark = mark == DECIMAL_MARK ? "." : mark;
+    }
+    return *dictionary.decimalMark;
+}
+
 std::vector<std::string> Localization::Languages() {
     std::vector<std::string> names;
     for (const Data& language : LanguageList()) names.push_back(language.Text());
@@ -82,6 +97,7 @@ void Localization::SetCurrentLanguage(std::string_view name) {
     const auto language = std::ranges::find(LanguageList(), name, &Data::Text);
     if (language == LanguageList().end() || name == CurrentLanguage()) return;
     TheDictionary().language = &*language;
+    TheDictionary().decimalMark.reset();
     Preferences::SetString(PREFERENCE, language->Key());
     OnLanguageChanged().RaiseGuarded("language change");
 }

@@ -18,6 +18,10 @@ std::string Translate(std::string_view term);
 std::string Translate(std::string_view term, const Parameters& parameters);
 std::string FillIn(std::string_view text, const Parameters& parameters);
 
+// What stands between the whole and the fraction of a number in the current language: "." in English, "," in
+// Spanish. Each language gives it as its text of the term "decimalMark".
+std::string_view DecimalMark();
+
 // Each by its own name for itself: "English", "Español".
 std::vector<std::string> Languages();
 std::string CurrentLanguage();

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/text/Localization.h"
 
 namespace {
 
@@ -14,12 +17,20 @@ int PowerOfThousand(float value) {
     return std::isfinite(magnitude) && magnitude >= 1 ? int(std::log10(magnitude)) / 3 : 0;
 }
 
+// Numbers are written with a point, which each language may show as its own mark.
+std::string InLanguage(std::string text) {
+    const std::string_view mark = Localization::DecimalMark();
+    if (mark == ".") return text;
+    for (size_t at = text.find('.'); at != text.npos; at = text.find('.', at + mark.size())) text.replace(at, 1, mark);
+    return text;
+}
+
 }  // namespace
 
 std::string FloatExtension::Format(float val) {
     if (!std::isfinite(val)) return "--";
     if (val == 0) return "0";
-    if (std::abs(val) < 1) return fmt::format("{:.1G}", val);
+    if (std::abs(val) < 1) return InLanguage(fmt::format("{:.1G}", val));
 
     int power = 0;
     float scaled = GetFormatedNumber(val, power);
@@ -27,7 +38,15 @@ std::string FloatExtension::Format(float val) {
         scaled = std::copysign(1.0f, val);
         ++power;
     }
-    return fmt::format("{:.3G}{}", scaled, Digits[power]);
+    return InLanguage(fmt::format("{:.3G}{}", scaled, Digits[power]));
+}
+
+std::string FloatExtension::Fixed(float val, int decimals) {
+    return InLanguage(fmt::format("{:.{}f}", val, std::max(decimals, 0)));
+}
+
+std::string FloatExtension::Plain(float val) {
+    return InLanguage(fmt::format("{}", val));
 }
 
 float FloatExtension::GetFormatedNumber(float value) {

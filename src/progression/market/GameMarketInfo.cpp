@@ -23,10 +23,10 @@ std::string GameMarket::InfoLine(std::string_view term, uint32_t level, const Va
 
 std::string GameMarket::FormatNumber(float number, GameMarketInfoNumberFormat format) {
     switch (format) {
-        case GameMarketInfoNumberFormat::FLOAT: return fmt::format("{:.2f}", number);
+        case GameMarketInfoNumberFormat::FLOAT: return FloatExtension::Fixed(number, 2);
         case GameMarketInfoNumberFormat::BIG_NUMBER: return FloatExtension::Format(number);
-        case GameMarketInfoNumberFormat::PERCENT: return fmt::format("{:.0f}%", number * 100);
-        case GameMarketInfoNumberFormat::INT: return fmt::format("{}", number);
+        case GameMarketInfoNumberFormat::PERCENT: return FloatExtension::Fixed(number * 100, 0) + "%";
+        case GameMarketInfoNumberFormat::INT: return FloatExtension::Plain(number);
     }
     throw std::out_of_range("formatFormat");
 }

@@ -27,8 +27,8 @@ bool CanPay(float price) {
 std::string EffectText(const PlayerBonus& bonus) {
     const std::vector<ConfBonusLevel>& rows = bonus.Config().levels;
     const float now = rows.at(std::max(bonus.GetLevel() - 1, 0)).value;
-    if (!bonus.IsUnlocked() || bonus.IsMaxLevel()) return fmt::format("{}", now);
-    return fmt::format("{} -> {}", now, rows[bonus.GetLevel()].value);
+    if (!bonus.IsUnlocked() || bonus.IsMaxLevel()) return FloatExtension::Plain(now);
+    return FloatExtension::Plain(now) + " -> " + FloatExtension::Plain(rows[bonus.GetLevel()].value);
 }
 }  // namespace
 
@@ -46,7 +46,10 @@ void BonusUpgradeCard::Init(PlayerBonus* bonus) {
     _disabledBackground->SetActive(!bonus->IsUnlocked());
     _upgradePointsButton->OnClick.Connect(this, &BonusUpgradeCard::OnUpgradePoints);
     _upgradeButton->OnClick.Connect(this, &BonusUpgradeCard::OnUpgrade);
-    Localization::OnLanguageChanged().Connect(this, &BonusUpgradeCard::SetDefaultView);
+    Localization::OnLanguageChanged().Connect(this, [this] {
+        SetDefaultView();
+        UpdateView();
+    });
     UpdateView();
 }
 

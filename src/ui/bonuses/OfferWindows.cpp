@@ -5,6 +5,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/text/Localization.h"
 #include "foundation/extensions/FloatExtension.h"
 #include "ui/bonuses/BonusButton.h"
 #include "ui/widgets/attention/TutorialAttentionButton.h"
@@ -17,8 +18,19 @@ void RewardBonusWindow::Describe(Fields& fields) {
     fields("adsMarker", _adsMarker)("glow", _glow)("pulse", _pulse);
 }
 
+void RewardBonusWindow::OnInit() {
+    HideDesign();
+    Localization::OnLanguageChanged().Connect(this, &RewardBonusWindow::WriteAmounts);
+}
+
+void RewardBonusWindow::WriteAmounts() {
+    _moneyText->SetText(FloatExtension::Format(_money));
+    _buffText->SetText("x" + FloatExtension::Plain(_multiplier));
+}
+
 void RewardBonusWindow::ShowMoney(float money, std::function<void()> callback) {
-    _moneyText->SetText(FloatExtension::Format(money));
+    _money = money;
+    WriteAmounts();
     ShowOffer(_moneyDesign, [this, callback = std::move(callback)] {
         callback();
         HideDesign();
@@ -27,7 +39,8 @@ void RewardBonusWindow::ShowMoney(float money, std::function<void()> callback) {
 
 void RewardBonusWindow::ShowBuff(std::string_view iconPath, float multiplier, std::function<void()> callback) {
     _buffIcon->SetSprite(iconPath);
-    _buffText->SetText(fmt::format("x{}", multiplier));
+    _multiplier = multiplier;
+    WriteAmounts();
     ShowOffer(_buffDesign, std::move(callback));
 }
 

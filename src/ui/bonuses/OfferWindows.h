@@ -24,7 +24,8 @@ public:
 
 private:
     void Describe(Fields& fields) override;
-    void OnInit() override { HideDesign(); }
+    void OnInit() override;
+    void WriteAmounts();
     void ShowOffer(SceneObject* design, std::function<void()> callback);
     void ChangePretty(bool isOn);
 
@@ -40,6 +41,8 @@ private:
     Ref<SceneObject> _adsMarker;
     Ref<SceneObject> _glow;
     Ref<UiEffectPulse> _pulse;
+    float _money = 0;
+    float _multiplier = 1;
 };
 
 class RewardAirStrikeWindow : public ParameterlessWindow {

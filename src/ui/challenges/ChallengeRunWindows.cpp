@@ -46,7 +46,7 @@ void ChallengeRunWindow::PlayFeedbacks() {
 }
 
 void ChallengeRunWindow::Update() {
-    if (_target) _timer->SetText(fmt::format("{:.1f}", _target->TimeRemaining()));
+    if (_target) _timer->SetText(FloatExtension::Fixed(_target->TimeRemaining(), 1));
 }
 
 void ChallengeProgressWindow::Describe(Fields& fields) {

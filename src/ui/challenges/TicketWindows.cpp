@@ -14,6 +14,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/feedback/FeedbackPlayer.h"
 #include "engine/math/Saturate.h"
+#include "engine/text/Localization.h"
 #include "progression/challenges/BaseChallengeMode.h"
 #include "progression/challenges/TicketGenerator.h"
 #include "services/ads/Ads.h"
@@ -99,6 +100,7 @@ void TicketButtonWindow::Describe(Fields& fields) {
 
 void TicketButtonWindow::OnInit() {
     G::GetPlayer().OnChangeCoins.Connect(this, &TicketButtonWindow::TryUpdateButtonState);
+    Localization::OnLanguageChanged().Connect(this, &TicketButtonWindow::TryUpdateButtonState);
     _button->OnClick.Connect(this, [] { ShowAcceptWindow(); });
     _tutorial->Hide();
     HideButton();

@@ -4,6 +4,7 @@
 #include "core/save/Save.h"
 #include "core/state/Inventory.h"
 #include "engine/canvas/Label.h"
+#include "engine/text/Localization.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/extensions/FloatExtension.h"
 #include "foundation/scene/Tween.h"
@@ -22,6 +23,9 @@ void CoinsCounterWindow::Describe(Fields& fields) {
 void CoinsCounterWindow::OnInit() {
     Object()->AddComponent<ScreenCoins>();
     _fontSize = _coinsCount->FontSize();
+    Localization::OnLanguageChanged().Connect(this, [this] {
+        if (_lastValue >= 0) _coinsCount->SetText(FloatExtension::Format(_lastValue));
+    });
 }
 
 void CoinsCounterWindow::OnShowed() {

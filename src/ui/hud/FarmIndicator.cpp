@@ -3,6 +3,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/platform/RunScoped.h"
+#include "engine/text/Localization.h"
 #include "foundation/extensions/FloatExtension.h"
 #include "foundation/pool/Assets.h"
 
@@ -10,12 +11,18 @@ namespace {
 struct CachedTexts {
     static constexpr size_t LIMIT = 1024;
     std::unordered_map<double, std::string> byValue;
+    // The language's decimal mark that the texts were written in.
+    std::string mark;
 };
 }  // namespace
 
 const std::string& NumberStringCache::Get(double value) {
-    auto& texts = RunScoped<CachedTexts>().byValue;
-    if (texts.size() >= CachedTexts::LIMIT) texts.clear();
+    CachedTexts& cache = RunScoped<CachedTexts>();
+    auto& texts = cache.byValue;
+    if (texts.size() >= CachedTexts::LIMIT || cache.mark != Localization::DecimalMark()) {
+        texts.clear();
+        cache.mark = Localization::DecimalMark();
+    }
     const auto [entry, isNew] = texts.try_emplace(value);
     if (isNew) entry->second = FloatExtension::Format(static_cast<float>(value));
     return entry->second;
@@ -33,9 +40,19 @@ void FarmIndicator::Init(const ResultFarmInfo& info, Vec2 initialScreenPoint) {
     _data = info.SendInfo.TextData;
     _initialScreenPoint = initialScreenPoint;
     _age = 0;
-    _counter->SetText(GetText(info.Loot));
+    _loot = info.Loot;
+    _counter->SetText(GetText(_loot));
     _counter->SetFontSize(static_cast<float>(_data.FontSize));
     ShowProgress(0);
+}
+
+// A number still rising when the language changes is written again.
+void FarmIndicator::OnEnable() {
+    Localization::OnLanguageChanged().Connect(this, [this] { _counter->SetText(GetText(_loot)); });
+}
+
+void FarmIndicator::OnDisable() {
+    Localization::OnLanguageChanged().Disconnect(this);
 }
 
 void FarmIndicator::Update() {

@@ -20,6 +20,8 @@ public:
 
 private:
     void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void ShowProgress(float progress);
 
@@ -29,4 +31,5 @@ private:
     TextData _data;
     Vec2 _initialScreenPoint{0};
     float _age = 0;
+    float _loot = 0;
 };

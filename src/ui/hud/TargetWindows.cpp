@@ -5,6 +5,7 @@
 #include "core/G.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/text/Localization.h"
 #include "foundation/extensions/FloatExtension.h"
 #include "foundation/pool/Assets.h"
 #include "foundation/scene/CanvasExtensions.h"
@@ -17,6 +18,12 @@
 
 void MainFarmerHpWindow::Describe(Fields& fields) {
     fields("progress", _progressBar)("amount", _amount)("bar", _healthBar)("icon", _icon);
+}
+
+void MainFarmerHpWindow::OnInit() {
+    Localization::OnLanguageChanged().Connect(this, [this] {
+        if (_lastHealthValue >= 0) _amount->SetText(FloatExtension::Format(_lastHealthValue));
+    });
 }
 
 void MainFarmerHpWindow::SetIcon(std::string_view iconPath) {

@@ -21,6 +21,7 @@ public:
 
 private:
     void Describe(Fields& fields) override;
+    void OnInit() override;
     void Update() override;
 
     Ref<ProgressShiftFiller> _progressBar;

@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "engine/math/Random.h"
+#include "engine/text/Localization.h"
 #include "foundation/extensions/ArrayExtensions.h"
 #include "foundation/extensions/CollectionExtensions.h"
 #include "foundation/extensions/FloatExtension.h"
@@ -31,6 +32,32 @@ TEST_F(ExtensionsTest, NumbersShowThreeDigitsAndASuffix) {
     EXPECT_FLOAT_EQ(FloatExtension::GetFormatedNumber(-2500000, power), -2.5f);
     EXPECT_EQ(power, 2);
     EXPECT_EQ(FloatExtension::GetFormatedNumber(0.0001f), 0.0001f);
+}
+
+TEST_F(ExtensionsTest, NumbersOnTheScreenTakeTheDecimalMarkOfTheLanguage) {
+    struct Case {
+        std::string text;
+        const char* english;
+        const char* spanish;
+    };
+    const auto cases = [] {
+        return std::vector<Case>{
+            {FloatExtension::Format(1500), "1.5K", "1,5K"},
+            {FloatExtension::Format(-1234567), "-1.23M", "-1,23M"},
+            {FloatExtension::Format(-0.5f), "-0.5", "-0,5"},
+            {FloatExtension::Format(999), "999", "999"},
+            {FloatExtension::Fixed(5.45f, 2), "5.45", "5,45"},
+            {FloatExtension::Fixed(5, 2), "5.00", "5,00"},
+            {FloatExtension::Fixed(12.34f, 1), "12.3", "12,3"},
+            {FloatExtension::Plain(2.5f), "2.5", "2,5"},
+            {FloatExtension::Plain(3), "3", "3"},
+        };
+    };
+    for (const Case& english : cases()) EXPECT_EQ(english.text, english.english);
+    Localization::SetCurrentLanguage("Español");
+    for (const Case& spanish : cases()) EXPECT_EQ(spanish.text, spanish.spanish);
+    Localization::SetCurrentLanguage("English");
+    EXPECT_EQ(FloatExtension::Format(1500), "1.5K") << "back in English";
 }
 
 TEST_F(ExtensionsTest, AShuffleIsOneCycleAndLeavesTheRandomSequenceAlone) {
