@@ -13,6 +13,7 @@
 #include "battle/units/BaseFarmer.h"
 #include "core/G.h"
 #include "core/save/Save.h"
+#include "core/save/SavedValue.h"
 #include "core/state/ArmyData.h"
 #include "core/state/Inventory.h"
 #include "core/state/PlayerProgress.h"
@@ -102,9 +103,18 @@ Routine Player::SpawnClickersFromSave() {
     for (const DataClicker& record : Save::Clickers().GetClickers()) {
         if (HasFarmer(record.type)) continue;
         co_await Assets::LoadAsync<BaseFarmer>(TemplatePathOf(record.type));
-        const int level = std::max(static_cast<int32_t>(record.level), 0);
+        const auto level = static_cast<int32_t>(record.level);
         const float exp = std::isfinite(record.exp) ? record.exp : 0;
-        AddClicker(record.type, level, exp, SkillsSystem::FromSave(record.skills), record.skillPointScaler);
+        std::vector<GameSkillData> skills = SkillsSystem::FromSave(record.skills);
+        if (level > 0) {
+            AddClicker(record.type, level, exp, std::move(skills), record.skillPointScaler);
+        } else {
+            // Below its first level a group has nothing to fight with, so it comes back as the market first sells
+            // it, keeping what it had learned.
+            SavedValue::ReportDamage(
+                fmt::format("the {} group at level {} comes back at level 1", EnumName(record.type), level));
+            AddAtFirstLevel(record.type, exp, std::move(skills), record.skillPointScaler);
+        }
     }
     ActivateCameraByGrade(GetMaxGrade());
 }
@@ -117,9 +127,8 @@ BaseFarmer* Player::AddOrUpdateClicker(EnumClickerType type) {
         return group;
     }
 
-    BaseFarmer* group = AddClicker(type, 0, 0, SkillsSystem::GetDefaultSkillsFor(type), {});
+    BaseFarmer* group = AddAtFirstLevel(type, 0, SkillsSystem::GetDefaultSkillsFor(type), {});
     ReportPurchase(*group, true);
-    group->IncLevel();
     OnAddClicker(group);
     const CameraTypeEnum grade = GetGradeFromType(type);
     OnChangeGrade(static_cast<int>(grade));
@@ -139,6 +148,14 @@ BaseFarmer* Player::AddClicker(EnumClickerType type, int level, float exp, std::
     group->SetTarget(G::GetLevel()->CurrentTarget());
     _clickers.push_back(group);
     _farmerTypes.push_back(type);
+    return group;
+}
+
+BaseFarmer* Player::AddAtFirstLevel(EnumClickerType type, float exp, std::vector<GameSkillData> skills,
+                                    const SkillPointScaler& expScaler) {
+    BaseFarmer* group = AddClicker(type, 0, exp, std::move(skills), expScaler);
+    // A group is built at level 0 and raised, so that the level-up brings its first squad or tank.
+    group->IncLevel();
     return group;
 }
 

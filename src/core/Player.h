@@ -93,6 +93,9 @@ public:
     void SetSkillLevel(EnumSkillType type, int level);
 
 private:
+    // A kind's first level, as the market sells it.
+    BaseFarmer* AddAtFirstLevel(EnumClickerType type, float exp, std::vector<GameSkillData> skills,
+                                const SkillPointScaler& expScaler);
     const std::string& TemplatePathOf(EnumClickerType type) const;
     BaseFarmer* SpawnClicker(EnumClickerType type) const;
 

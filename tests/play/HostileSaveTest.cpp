@@ -1,7 +1,10 @@
 // A save that the game made, with one field at a time set to a hostile value: negative, huge, not a number, an id
-// that means nothing, a path. With each the game must start, reach its boss and play on.
+// that means nothing, a path. With each the game must start, reach its boss, have every unit kind of the save hurt it,
+// and play on, logging no error but what the load mended.
 #include <cmath>
 #include <limits>
+#include <map>
+#include <set>
 #include <variant>
 
 #include "engine/platform/Files.h"
@@ -126,17 +129,28 @@ ByteBuffer Encode(const Value& value) {
     return bytes;
 }
 
+// The lines in which the load says what it mended; any other error is a fault.
+bool IsRepair(std::string_view error) {
+    return error.find("Damaged save: ") != error.npos || error.find("Doesnt has skill with id") != error.npos;
+}
+
+// One save that a hostile value made, and the unit kinds that it keeps.
+struct HostileFile {
+    std::string bytes;
+    std::set<EnumClickerType> kinds;
+};
+
 class HostileSaveTest : public BattleScenario, public testing::WithParamInterface<Hostility> {
 protected:
     void SetUp() override {}
 
-    // Every save that one hostile value makes of the game's own, as the bytes of its file.
-    std::vector<std::string> HostileFiles() {
+    // Every save that one hostile value makes of the game's own.
+    std::vector<HostileFile> HostileFiles() {
         const std::filesystem::path scratch = dataDirectory.Path() / "hostile.dat";
         WholeSave original(dataDirectory.Path() / "game.dat");
         original.file.Load();
         const ByteBuffer plain = Meta::Encode(original.game);
-        std::vector<std::string> files;
+        std::vector<HostileFile> files;
         for (const Leaf& leaf : LeafFinder(plain).All()) {
             if (!Fits(leaf, GetParam().value)) continue;
             ByteBuffer bytes(plain.begin(), plain.begin() + leaf.at);
@@ -147,7 +161,10 @@ protected:
             // A value that the field cannot hold makes no record; the damaged files are another test's.
             if (Meta::Decode(bytes, save.game, AutogenBundle::createById) != MetaIoError::NONE) continue;
             EXPECT_TRUE(save.file.SaveLocal().IsOk());
-            files.push_back(Files::Read(scratch).value());
+            HostileFile& file = files.emplace_back();
+            file.bytes = Files::Read(scratch).value();
+            for (const DataClicker& group : save.game.clickers.clickers)
+                if (!EnumName(group.type).empty()) file.kinds.insert(group.type);
         }
         std::filesystem::remove(scratch);
         return files;
@@ -156,21 +173,31 @@ protected:
 
 TEST_P(HostileSaveTest, EachFieldInTurnStillStartsAndPlays) {
     Reach(game, Stage::MIDDLE);
-    const std::vector<std::string> files = HostileFiles();
+    const std::vector<HostileFile> files = HostileFiles();
     EXPECT_FALSE(files.empty());
-    std::set<std::string> complaints;
+    std::set<std::string> repairs;
+    // Each fault once, with the first case that showed it.
+    std::map<std::string, size_t> faults;
     for (size_t i = 0; i < files.size(); ++i) {
         game.Quit();
-        ASSERT_FALSE(Files::Replace(dataDirectory.Path() / "game.dat", files[i]));
+        ASSERT_FALSE(Files::Replace(dataDirectory.Path() / "game.dat", files[i].bytes));
         const auto isThere = [] { return G::GetLevel() && G::GetSession()->IsLevelReady() && Boss()->CanGetDamage(); };
         ASSERT_TRUE(game.WaitUntil(isThere, 30)) << "case " << i << " never reaches its boss";
+        EXPECT_THAT(KindsThatDealNoDamage(files[i].kinds, 60), testing::IsEmpty()) << "case " << i;
         const int64_t frame = Time::Frame();
         game.Player().Play(2);
         ASSERT_GT(Time::Frame(), frame + 60) << "case " << i;
-        for (std::string& error : log.TakeErrors()) complaints.insert(error.substr(error.find(')') + 2, 80));
+        for (const std::string& error : log.TakeErrors()) {
+            if (IsRepair(error)) {
+                repairs.insert(error.substr(error.find(')') + 2, 80));
+            } else {
+                faults.try_emplace(error.substr(0, 160), i);
+            }
+        }
     }
-    std::cerr << fmt::format("{} hostile saves played; what the game said of them:\n", files.size());
-    for (const std::string& complaint : complaints) std::cerr << "  " << complaint << "\n";
+    for (const auto& [fault, first] : faults) ADD_FAILURE() << "case " << first << " logged: " << fault;
+    std::cerr << fmt::format("{} hostile saves played; what the load mended in them:\n", files.size());
+    for (const std::string& repair : repairs) std::cerr << "  " << repair << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, HostileSaveTest, testing::ValuesIn(HOSTILITIES),

@@ -138,6 +138,27 @@ TEST_F(SavedStateTest, ASaveBeforeTheChallengeListIsChosenKeepsTheChallenge) {
     EXPECT_EQ(progress.GetChallengeIndex(*progress.GetCurrentOrFirstChallenge()), 2);
 }
 
+TEST_F(SavedStateTest, AGroupSavedAtLevelZeroOrBelowComesBackAsIfJustBought) {
+    using enum EnumClickerType;
+    const std::set<EnumClickerType> kinds = {SIMPLE, PANZER, HELICOPTER, ROBOT, TAP, SATELLITE};
+    for (const int level : {0, -1}) {
+        SCOPED_TRACE(level);
+        RestartWith([&](DataGame& data) {
+            data.clickers.clickers.clear();
+            for (const EnumClickerType kind : kinds) {
+                DataClicker& group = data.clickers.clickers.emplace_back();
+                group.type = kind;
+                group.level = static_cast<uint32_t>(level);
+            }
+        });
+        EXPECT_THAT(log.TakeErrors(), testing::AllOf(testing::SizeIs(kinds.size()),
+                                                     testing::Each(HasSubstr(fmt::format("at level {}", level)))));
+        for (const EnumClickerType kind : kinds) EXPECT_EQ(G::GetPlayer().GetFarmerLevel(kind), 1) << EnumName(kind);
+        EXPECT_THAT(KindsThatDealNoDamage(kinds, 60), testing::IsEmpty());
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    }
+}
+
 TEST_F(SavedStateTest, TheOfflineRewardIsOneToTenMinutesOfDamage) {
     RestartWith([](DataGame& data) { data.clickers.clickers.emplace_back().level = 3; });
     const float perMinute = G::GetPlayer().GetDamagePerSecond() * 60;

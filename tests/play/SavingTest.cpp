@@ -136,10 +136,11 @@ TEST_F(SavingTest, ADamagedSaveIsMendedAsItLoads) {
     EXPECT_EQ(Boss()->CurrentHp(), 650);
     ASSERT_EQ(G::GetPlayer().AllClickers().size(), 1u);
     const BaseFarmer& group = G::GetPlayer().GetClicker(TAP);
-    EXPECT_EQ(group.GetLevel(), 0);
+    EXPECT_EQ(group.GetLevel(), 1);
     EXPECT_EQ(group.Exp(), 0);
     EXPECT_TRUE(group.Skills().empty());
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Doesnt has skill with id12345")));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Doesnt has skill with id12345"),
+                                                       testing::HasSubstr("TAP group at level -3")));
 }
 
 class RebuiltLevel : public PlayScenario {

@@ -3,8 +3,12 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "battle/level/Level.h"
 #include "battle/target/MainFarmPoint.h"
+#include "battle/units/BaseFarmer.h"
+#include "battle/units/tap/Lightning.h"
 #include "core/G.h"
 #include "core/Player.h"
 #include "core/Session.h"
@@ -30,6 +34,29 @@ protected:
     void WaitForBoss() {
         const auto isThere = [] { return G::GetLevel() && G::GetSession()->IsLevelReady() && Boss()->CanGetDamage(); };
         ASSERT_TRUE(game.WaitUntil(isThere, 15));
+    }
+
+    // The names of the kinds whose groups have not hurt the current target within that time, while a bolt of the tap
+    // weapon strikes it twice a second.
+    std::vector<std::string_view> KindsThatDealNoDamage(std::set<EnumClickerType> kinds, double seconds) {
+        Subscriptions watching;
+        Ref<MainFarmPoint> watched;
+        for (double waited = 0; waited < seconds && !kinds.empty(); waited += 0.5) {
+            // A new location brings a new target.
+            if (G::GetLevel() && G::GetLevel()->CurrentTarget() != watched) {
+                watched = G::GetLevel()->CurrentTarget();
+                watched->OnApplyFarm.Connect(watching, [&](const ResultFarmInfo& hit) {
+                    if (!(hit.SendInfo.Strength > 0)) return;
+                    for (const BaseFarmer* group : G::GetPlayer().AllClickers())
+                        if (group->Object() == hit.SendInfo.Dealer) kinds.erase(group->Type());
+                });
+            }
+            if (watched && G::GetLevel()) G::GetLevel()->GetLightning()->Shoot(watched);
+            game.Wait(0.5);
+        }
+        std::vector<std::string_view> names;
+        for (const EnumClickerType kind : kinds) names.push_back(EnumName(kind));
+        return names;
     }
 
     void Restart(double secondsAway = 0) {
