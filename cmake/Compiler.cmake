@@ -18,6 +18,8 @@ if(LANTERNFALL_SANITIZE)
     # Clang 14 cannot assemble a coroutine with this check.
     add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
     add_link_options(-fsanitize=address,undefined)
+    # The standard library checks its own preconditions too: an empty optional or an index out of range stops the run.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
 find_program(CCACHE ccache)

@@ -39,7 +39,8 @@ build_in() {
     cmake --build "$directory" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }
 
-# build_sanitized: builds the tests into build-sanitize/, under AddressSanitizer and UndefinedBehaviorSanitizer.
+# build_sanitized: builds the tests into build-sanitize/, under AddressSanitizer and UndefinedBehaviorSanitizer and
+# with the standard library's assertions.
 build_sanitized() {
     # A second compiler also gives the warnings a second opinion.
     build_in build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DLANTERNFALL_SANITIZE=ON \
