@@ -7,6 +7,7 @@
 #include "support/BattleScenario.h"
 #include "support/Lengths.h"
 #include "support/Stages.h"
+#include "ui/framework/UI.h"
 
 namespace {
 
@@ -51,16 +52,25 @@ protected:
                look.FindTarget("FarmUIHitBoxWindow/HitBox");
     }
 
-    // What the monkey left open, a player can leave: a board or a popup by its way out, a wheel or an ad once it ends.
+    // What the monkey left open, a player can leave: a board, a popup or an ad break by its way out, a lesson's
+    // dialogue by taps and the lesson by doing it, a wheel or an ad once it ends.
     void BackToBattle() {
         for (int tries = 0; tries < 120 && !IsInBattle(game.LookAround()); ++tries) {
             const Look look = game.LookAround();
             const auto wayOut = std::ranges::find_if(look.targets, [](const Look::Target& target) {
+                const bool isDialogue =
+                    target.path.starts_with("Tutorial") && target.path.find('/') == std::string::npos;
                 return target.enabled && (target.path.ends_with("/Close") || target.path.ends_with("/Back") ||
-                                          target.path.ends_with("/Skip/Button") || target.path.ends_with("/ToBattle"));
+                                          target.path.ends_with("/Skip/Button") || target.path.ends_with("/ToBattle") ||
+                                          target.path.ends_with("/Continue") || isDialogue);
             });
-            if (wayOut != look.targets.end()) game.Tap(wayOut->path);
-            game.Wait(1);
+            if (UI::IsTutorialActive()) {
+                // A lesson holds its windows until they are used, so the player follows it rather than leaving.
+                game.Player().Play(1);
+            } else {
+                if (wayOut != look.targets.end()) game.Tap(wayOut->path);
+                game.Wait(1);
+            }
         }
     }
 
@@ -78,11 +88,12 @@ protected:
         ASSERT_TRUE(IsInBattle(look)) << "no way back to the battle from " << testing::PrintToString(look.windows)
                                       << ", where a finger reaches " << testing::PrintToString(Paths(look.targets));
         WaitForBoss();
+        // A popup that came up in the meantime, such as the request for a rating, goes first.
+        BackToBattle();
         const auto mark = [] { return std::pair(Boss()->GetLevel(), Boss()->CurrentHp()); };
         const auto before = mark();
         game.Tap("FarmUIHitBoxWindow/HitBox");
         EXPECT_TRUE(game.WaitUntil([&] { return mark() != before; }, 5)) << "the boss does not react";
-        // A popup that came up in the meantime, such as the request for a rating, goes first.
         BackToBattle();
         game.Tap("SettingsButtonWindow/Settings");
         EXPECT_TRUE(game.WaitUntil([] { return std::ranges::count(Look::VisibleWindows(), "SettingsWindow") > 0; }, 2))
